@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Quick start: install what is missing, build, run the whole test suite.
+# Tests get their display (offscreen, or a private X server for the engine
+# tests) and a private D-Bus session from here, never from the machine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+export QT_QPA_PLATFORM=offscreen
+exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "util/errors.h"
+
+// The registry: three hives (current user, local machine, classes root), each
+// one text file in the REGEDIT4 export format in the per-user config folder.
+//
+// Key paths are relative to the hive's root and use backslashes
+// ("Software\\Quandrell\\Varkelion\\CurrentVersion"); key and value names
+// match without regard to letter case, as the program expects. The empty
+// value name is the key's default value ("@" in the file). Enumeration gives
+// names in the order of the file.
+//
+// Every write is atomic (the whole file is written to a temporary file and
+// renamed) and is taken under a cross-process lock, after re-reading the file
+// when another process changed it, so two processes never lose each other's
+// values. A read re-loads the file only when it changed on disk.
+
+enum class TRegValueType { String, ExpandString, DWord, Binary };
+
+struct TRegValue {
+  TRegValueType Type = TRegValueType::String;
+  QString Text;         // String and ExpandString
+  quint32 DWord = 0;    // DWord
+  QByteArray Bytes;     // Binary
+
+  static TRegValue String(QString text) { return {TRegValueType::String, std::move(text), 0, {}}; }
+  static TRegValue ExpandString(QString text) { return {TRegValueType::ExpandString, std::move(text), 0, {}}; }
+  static TRegValue FromDWord(quint32 value) { return {TRegValueType::DWord, {}, value, {}}; }
+  static TRegValue Binary(QByteArray bytes) { return {TRegValueType::Binary, {}, 0, std::move(bytes)}; }
+  bool operator==(const TRegValue&) const = default;
+};
+
+// A value stored with another type than the one asked for; names the value.
+class ERegistryTypeError : public EVarkelionError {
+ public:
+  using EVarkelionError::EVarkelionError;
+};
+
+// A key or value the registry cannot write (the hive file cannot be saved).
+class ERegistryWriteError : public EVarkelionError {
+ public:
+  using EVarkelionError::EVarkelionError;
+};
+
+// The in-memory content of one hive: keys in file order, each with its values
+// in file order. Also the unit of change inside TRegHive::Update.
+class TRegHiveData {
+ public:
+  bool KeyExists(const QString& key) const;
+  QStringList SubKeyNames(const QString& key) const;
+  QStringList ValueNames(const QString& key) const;
+  const TRegValue* Value(const QString& key, const QString& name) const;
+
+  void CreateKey(const QString& key);  // with its missing parents
+  void SetValue(const QString& key, const QString& name, const TRegValue& value);  // creates the key
+  bool DeleteValue(const QString& key, const QString& name);
+  bool DeleteKey(const QString& key);  // with its subtree
+
+  // REGEDIT4 text. Parse throws ERegistryParseError on text it cannot read.
+  QByteArray Serialize(const QString& rootName) const;
+  static TRegHiveData Parse(const QByteArray& text, const QString& rootName);
+
+ private:
+  struct TKey {
+    QString Path;  // as first written
+    QList<QPair<QString, TRegValue>> Values;
+  };
+  int IndexOf(const QString& key) const;
+  QList<TKey> FKeys;
+};
+
+class ERegistryParseError : public EVarkelionError {
+ public:
+  using EVarkelionError::EVarkelionError;
+};
+
+class TRegHive {
+ public:
+  // rootName is the hive's name in the file ("HKEY_CURRENT_USER").
+  TRegHive(QString filePath, QString rootName);
+  ~TRegHive();
+  TRegHive(const TRegHive&) = delete;
+  TRegHive& operator=(const TRegHive&) = delete;
+
+  const QString& FilePath() const { return FFilePath; }
+
+  bool KeyExists(const QString& key) const;
+  QStringList SubKeyNames(const QString& key) const;
+  QStringList ValueNames(const QString& key) const;
+  bool ValueExists(const QString& key, const QString& name) const;
+  std::optional<TRegValue> Value(const QString& key, const QString& name) const;
+
+  // Typed reads: nullopt when the value is missing; ERegistryTypeError when it
+  // is stored with another type. ReadString takes expandable strings too.
+  std::optional<QString> ReadString(const QString& key, const QString& name) const;
+  std::optional<quint32> ReadDWord(const QString& key, const QString& name) const;
+  std::optional<QByteArray> ReadBinary(const QString& key, const QString& name) const;
+
+  // Writes; each is one atomic, locked change of the file.
+  void CreateKey(const QString& key);
+  void WriteValue(const QString& key, const QString& name, const TRegValue& value);
+  void WriteString(const QString& key, const QString& name, const QString& text);
+  void WriteExpandString(const QString& key, const QString& name, const QString& text);
+  void WriteDWord(const QString& key, const QString& name, quint32 value);
+  void WriteBinary(const QString& key, const QString& name, const QByteArray& bytes);
+  bool DeleteValue(const QString& key, const QString& name);
+  bool DeleteKey(const QString& key);
+
+  // Several changes as one atomic, locked write.
+  void Update(const std::function<void(TRegHiveData&)>& change);
+
+ private:
+  class TState;
+  const TRegHiveData& Current() const;
+  QString FFilePath;
+  QString FRootName;
+  std::unique_ptr<TState> FState;
+};
+
+// The three hives of the process.
+class TRegistry {
+ public:
+  explicit TRegistry(const QString& folder);
+  TRegHive& CurrentUser() { return FCurrentUser; }
+  TRegHive& LocalMachine() { return FLocalMachine; }
+  TRegHive& ClassesRoot() { return FClassesRoot; }
+
+ private:
+  TRegHive FCurrentUser;
+  TRegHive FLocalMachine;
+  TRegHive FClassesRoot;
+};
+
+// The process's registry, in the per-user config folder; made on first use.
+TRegistry& Registry();

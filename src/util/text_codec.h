@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text files of the program are UTF-8. Files copied from an older
+// installation are 8-bit Windows-1252; a file that is not valid UTF-8 is read
+// as that, so its text survives.
+QString DecodeText(const QByteArray& bytes);
+
+// Windows-1252 bytes to text (the five unassigned bytes map to the C1
+// controls of the same value, as the platform's converter does).
+QString DecodeWindows1252(const QByteArray& bytes);
