@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "browsing/engine/web_document.h"
+
+// Identifies the frame an event is about. The top frame's identity is the
+// control's Application(); a sub frame has another value, unique in the
+// process. 0 is no frame.
+using TFrameId = quint64;
+
+// ReadyState values.
+enum class TReadyState { Uninitialized = 0, Loading = 1, Loaded = 2, Interactive = 3, Complete = 4 };
+
+// CommandStateChange's command argument.
+enum class TBrowserCommandState { Update = 0, Forward = 1, Back = 2 };
+
+// Refresh2 levels.
+enum class TRefreshLevel { Normal = 0, IfExpired = 1, Completely = 3 };
+
+// Commands of the document.
+enum class TDocumentCommand {
+  SaveAs,
+  Print,           // with the print dialog
+  PrintNoPrompt,   // on the default printer at once
+  PrintPreview,
+  PageSetup,
+  Properties,      // the page-information dialog
+  Cut,
+  Copy,
+  Paste,
+  SelectAll,
+  Find,            // the find bar over the page
+  ViewSource,      // raises ViewSourceRequested with the source address
+  CreateDesktopShortcut,
+};
+
+// What a page may do, set per page by the zone and page-option layers.
+struct TPageSettings {
+  bool ScriptsEnabled = true;
+  bool ImagesEnabled = true;
+  bool PluginsEnabled = false;
+  bool Muted = false;
+  bool operator==(const TPageSettings&) const = default;
+};
+
+// The page engine control: one page with its history. The program calls its
+// operations and listens to its signals; it never names an implementation
+// (controls are made by CreateWebBrowser).
+//
+// Every implementation keeps these guarantees:
+// - signals are raised on the UI thread and delivered directly, so a handler
+//   that sets a cancel flag or an out parameter is heard before the signal
+//   returns (connect with the default or a direct connection, never queued);
+// - per frame the order is BeforeNavigate2, NavigateComplete2,
+//   DocumentComplete;
+// - the frame argument identifies the frame; it equals Application() for the
+//   top frame.
+class TWebBrowser : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TWebBrowser(QWidget* parent = nullptr) : QWidget(parent) {}
+
+  // Navigation.
+  virtual void Navigate(const QString& url) = 0;
+  virtual void GoBack() = 0;
+  virtual void GoForward() = 0;
+  // The engine's own start and search pages ("Start Page" and "Search Page"
+  // of the engine's settings key; a blank page when unset).
+  virtual void GoHome() = 0;
+  virtual void GoSearch() = 0;
+  virtual void Refresh() = 0;
+  virtual void Refresh2(TRefreshLevel level) = 0;
+  virtual void Stop() = 0;
+
+  // State.
+  virtual QString LocationURL() const = 0;
+  virtual QString LocationName() const = 0;
+  virtual bool Busy() const = 0;
+  virtual TReadyState ReadyState() const = 0;
+  // The top frame's document; nullptr before the first document exists.
+  // Owned by the control.
+  virtual TWebDocument* Document() = 0;
+  // The control's identity: the frame argument of events about the top frame.
+  TFrameId Application() const { return FApplication; }
+
+  // Commands. QueryCommand tells whether a command can run now; ExecCommand
+  // runs it and returns false when it could not.
+  virtual bool QueryCommand(TDocumentCommand command) const = 0;
+  virtual bool ExecCommand(TDocumentCommand command) = 0;
+  // Text size 0 smallest, 1 smaller, 2 medium, 3 larger, 4 largest; values
+  // outside are taken as the nearest end.
+  virtual int TextSize() const = 0;
+  virtual void SetTextSize(int size) = 0;
+
+  // Runs script text in the page's own world; the result, if asked for,
+  // arrives later on the UI thread.
+  virtual void RunScript(const QString& code, std::function<void(const QVariant&)> done = {}) = 0;
+
+  // Page settings and what the page-information dialog shows.
+  virtual void ApplySettings(const TPageSettings& settings) = 0;
+  virtual void SetZone(int zone) = 0;
+  // With suppression on, script errors are neither shown nor reported.
+  virtual void SetSuppressScriptErrors(bool suppress) = 0;
+
+  // Input over the page: the filter sees every mouse and key event of the
+  // widget that receives the page's input, and may consume it. It stays
+  // installed when the engine replaces that widget.
+  virtual void InstallInputFilter(QObject* filter) = 0;
+  virtual QWidget* InputWidget() const = 0;
+
+ Q_SIGNALS:
+  void BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
+  void NavigateComplete2(TFrameId frame, const QString& url);
+  void DocumentComplete(TFrameId frame, const QString& url);
+  // The page asks for a new window. A handler that accepts it sets newControl
+  // to the control that is to show the window (it then receives the window's
+  // first navigation); cancel refuses it. Neither set: the request is refused.
+  void NewWindow2(TWebBrowser*& newControl, bool& cancel);
+  void TitleChange(const QString& text);
+  void StatusTextChange(const QString& text);
+  void ProgressChange(int progress, int progressMax);
+  void CommandStateChange(TBrowserCommandState command, bool enabled);
+  void DownloadBegin();
+  void DownloadComplete();
+  // 0 not secure, 1 mixed content, 6 secure (every request over https).
+  void SetSecureLockIcon(int level);
+  void PrivacyImpactedStateChange(bool impacted);
+  // A load failed; status is the HTTP status or the engine's negative error
+  // code. Cancel keeps the engine from showing its error page.
+  void NavigateError(TFrameId frame, const QString& url, int status, bool& cancel);
+  void WindowSetResizable(bool resizable);
+  void WindowSetWidth(int width);
+  void WindowSetHeight(int height);
+  // In: the requested client size; out: the window size the host grants.
+  void ClientToHostWindow(int& width, int& height);
+  // The page asks to close its window (window.close()).
+  void WindowClosing();
+  // ExecCommand(ViewSource): the caller opens this address (in a new tab).
+  void ViewSourceRequested(const QString& address);
+
+ protected:
+  static TFrameId NewFrameId();
+
+ private:
+  TFrameId FApplication = NewFrameId();
+};
+
+// Makes controls; installed once at start by the application (the Qt
+// WebEngine one) or by a test (the fake).
+using TWebBrowserFactory = std::function<TWebBrowser*(QWidget* parent)>;
+void SetWebBrowserFactory(TWebBrowserFactory factory);
+// A new control from the installed factory. Throws EVarkelionError when none
+// is installed.
+TWebBrowser* CreateWebBrowser(QWidget* parent);
