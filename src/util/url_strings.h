@@ -8,7 +8,8 @@
 // Small string functions on addresses and name=value entries. None keeps
 // state or changes its arguments.
 
-// A "%" escape that is not two hexadecimal digits; names the escape.
+// A "%" escape that is not two hexadecimal digits; names the escape and its
+// position (counted from 1).
 class EUrlDecodeError : public EVarkelionError {
  public:
   using EVarkelionError::EVarkelionError;
@@ -19,14 +20,18 @@ class EUrlDecodeError : public EVarkelionError {
 QString UrlEncode(const QString& text);
 QByteArray UrlEncodeBytes(const QByteArray& bytes);
 
-// "%%" is "%", "%XX" the byte XX, "+" a blank; the bytes are read as UTF-8
-// text (Windows-1252 when they are not valid UTF-8). Throws EUrlDecodeError on
+// "%%" is "%", "%XX" the byte XX, "+" a blank, everything else stays. Each run
+// of escaped bytes is read as UTF-8 (Windows-1252 when it is not valid UTF-8),
+// so the unescaped text around it is never re-read. Throws EUrlDecodeError on
 // a malformed escape.
 QString UrlDecode(const QString& text);
 QByteArray UrlDecodeBytes(const QByteArray& bytes);
 
 // A local path from a file address ("file:///home/a%20b.htm" gives
-// "/home/a b.htm"). Throws EUrlDecodeError on a malformed escape.
+// "/home/a b.htm"): every "file://" (any letter case) is removed and the
+// escapes are decoded. A "+" stays a "+": file addresses are not form encoded,
+// and "c++.htm" is a real file name. Throws EUrlDecodeError on a malformed
+// escape.
 QString FileUrlToPath(const QString& url);
 
 // Exact, case-sensitive prefix and suffix tests; an empty prefix always matches.
