@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/no_case_key.h"
 #include "util/errors.h"
 
 // The registry: three hives (current user, local machine, classes root), each
@@ -60,6 +62,8 @@ class TRegHiveData {
   QStringList ValueNames(const QString& key) const;
   const TRegValue* Value(const QString& key, const QString& name) const;
 
+  // Names that cannot be stored in the file (a line break in a key or value
+  // name) throw ERegistryWriteError.
   void CreateKey(const QString& key);  // with its missing parents
   void SetValue(const QString& key, const QString& name, const TRegValue& value);  // creates the key
   bool DeleteValue(const QString& key, const QString& name);
@@ -73,9 +77,15 @@ class TRegHiveData {
   struct TKey {
     QString Path;  // as first written
     QList<QPair<QString, TRegValue>> Values;
+    QHash<TNoCaseKey, int> ValueIndex;  // name -> position in Values
+    int IndexOfValue(const QString& name) const { return ValueIndex.value(TNoCaseKey{name}, -1); }
+    void ReindexValues();
   };
   int IndexOf(const QString& key) const;
-  QList<TKey> FKeys;
+  int EnsureKey(const QString& key);
+  void ReindexKeys();
+  QList<TKey> FKeys;             // file order
+  QHash<TNoCaseKey, int> FIndex;  // key path -> position in FKeys
 };
 
 class ERegistryParseError : public EVarkelionError {
@@ -121,6 +131,12 @@ class TRegHive {
  private:
   class TState;
   const TRegHiveData& Current() const;
+  void Refresh(bool locked) const;
+  void SetAside(const QString& reason) const;     // a damaged file, kept as a dated copy
+  void ReadAsEmpty(const QString& reason) const;  // a damaged file that cannot be moved
+  // One locked change; change returns false when it changed nothing, and then
+  // nothing is saved. what names the key or value for error messages.
+  void Change(const QString& what, const std::function<bool(TRegHiveData&)>& change);
   QString FFilePath;
   QString FRootName;
   std::unique_ptr<TState> FState;
