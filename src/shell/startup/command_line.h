@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks of this start. Switches are compared exactly
+// (letter case counts); every other argument is a word of the address.
+struct TCommandLine {
+  QString StartAddress;      // the address words joined with single blanks
+  int CleanMode = 0;         // 0 normal start, 1 "--clean", 2 "--cleano"
+  bool NoHome = false;       // "--nohome": start with a blank tab
+  bool SamePage = false;     // "--samepage": the running instance opens it in its current tab
+  bool NewInstance = false;  // "--new": run a browser of its own
+  bool Uninstall = false;    // "--uninstall": give the associations back, then end
+  bool RegisterServer = false;    // "--regserver": install the automation service file, then end
+  bool UnregisterServer = false;  // "--unregserver": remove it, then end
+
+  // The process must not become a browser or a cleanup window.
+  bool EndsAtOnce() const { return Uninstall || RegisterServer || UnregisterServer; }
+};
+
+// arguments are the program's arguments without the program name. When
+// startedAsService (by the session bus), no address words are collected.
+TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsService = false);
