@@ -1,0 +1,33 @@
+#include "integration/typed_urls.h"
+
+#include "integration/shared_registry.h"
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
+
+namespace {
+QString ValueName(int position) { return QStringLiteral("url%1").arg(position); }
+}  // namespace
+
+QStringList LoadTypedUrls(int count) {
+  QStringList urls;
+  try {
+    TRegHive& hive = Registry().CurrentUser();
+    for (int position = 1; position <= count; ++position) {
+      const QString url = ReadSharedString(hive, RegistryPaths::kTypedUrlsKey, ValueName(position));
+      if (url.isEmpty()) break;
+      urls += url;
+    }
+  } catch (const EVarkelionError&) {
+    // The registry cannot be opened: no typed addresses.
+  }
+  return urls;
+}
+
+void SaveTypedUrls(const QStringList& urls) {
+  const QString key = RegistryPaths::kTypedUrlsKey;
+  Registry().CurrentUser().Update([&](TRegHiveData& data) {
+    data.DeleteKey(key);
+    data.CreateKey(key);
+    for (int i = 0; i < urls.size(); ++i) data.SetValue(key, ValueName(i + 1), TRegValue::String(urls[i]));
+  });
+}
