@@ -1,0 +1,50 @@
+// Cost of an option read from an unchanged hive of about 500 values (one stat
+// and two hash lookups) and of one value written into it (lock, re-check,
+// whole-file atomic save).
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
+
+namespace {
+const QString kSettings = RegistryPaths::kSettingsKey;
+
+void FillHive(TRegHive& hive) {
+  hive.Update([](TRegHiveData& data) {
+    for (int key = 0; key < 4; ++key)
+      for (int value = 0; value < 100; ++value)
+        data.SetValue(QString("Software\\Bench\\Key%1").arg(key), QString("Value%1").arg(value),
+                      TRegValue::String(QString("some text of value %1").arg(value)));
+    for (int value = 0; value < 100; ++value)
+      data.SetValue(kSettings, QString("Option%1").arg(value), TRegValue::String(QString::number(value)));
+  });
+}
+
+void BM_ReadStringUnchangedHive(benchmark::State& state) {
+  TRegHive& hive = Registry().CurrentUser();
+  const QString name = "Option57";
+  for (auto _ : state) benchmark::DoNotOptimize(hive.ReadString(kSettings, name));
+}
+BENCHMARK(BM_ReadStringUnchangedHive);
+
+void BM_WriteOneValue(benchmark::State& state) {
+  TRegHive& hive = Registry().CurrentUser();
+  int counter = 0;
+  for (auto _ : state) hive.WriteString(kSettings, "Option3", QString::number(++counter));
+}
+BENCHMARK(BM_WriteOneValue);
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir root;
+  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+    qputenv(variable, (root.path() + "/" + variable).toUtf8());
+  FillHive(Registry().CurrentUser());
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
