@@ -1,0 +1,71 @@
+#include "browsing/nav_history/nav_recorder.h"
+
+#include "util/url_strings.h"
+
+namespace {
+bool IsRecordable(const QString& url) {
+  return !StartsWith(url, QStringLiteral("mailto:")) && !StartsWith(url, QStringLiteral("javascript:"));
+}
+}  // namespace
+
+void TNavRecorder::BeforeNavigate2(TNavFrame frame, bool topFrame, const QString& url,
+                                   const QString& targetFrameName) {
+  if (!frame || !IsRecordable(url)) return;
+  const bool qualifies = topFrame || (FFrameCount > 0 && !targetFrameName.isEmpty());
+  if (!qualifies) return;
+  // A new top-level page replaces every frame, so a frame navigation still
+  // pending will never complete; the top frame takes over from it.
+  const bool takeOver = topFrame && FPendingFrame && !FPendingIsTop;
+  if (FPendingFrame && !takeOver) return;
+  FPendingFrame = frame;
+  FPendingIsTop = topFrame;
+  FPendingTarget = targetFrameName;
+}
+
+void TNavRecorder::NavigationCancelled(TNavFrame frame) {
+  if (frame && frame == FPendingFrame) FPendingFrame = 0;
+}
+
+void TNavRecorder::NavigateComplete2(TNavFrame frame, const QString& url) {
+  if (!FPendingFrame || frame != FPendingFrame) return;
+  RecordCompleted(url);
+  FPendingFrame = 0;
+}
+
+void TNavRecorder::RecordCompleted(const QString& url) {
+  if (FEngine.HasDocument()) FFrameCount = FEngine.FrameCount();
+  const int oldLength = FHistoryLen;
+  const int newLength = FEngine.HistoryLength();
+  FHistoryLen = newLength;
+  const QString title = FEngine.LocationName();
+
+  if (oldLength < newLength || newLength == 0) {
+    if (FForwardEnabled) {
+      FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
+    } else {
+      if (newLength == 0) FHistory.Clear();
+      FHistory.Append(title, url, FPendingTarget);
+    }
+  } else if (oldLength == newLength) {
+    FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
+  } else {
+    // The history got shorter: a new page cut off the forward entries. Its
+    // length counts the new page, so the entries before it are one fewer.
+    FHistory.Push(title, url, newLength - 1, FPendingTarget);
+  }
+}
+
+void TNavRecorder::TitleChange(const QString& title) { FHistory.SetCurrentTitle(title); }
+
+void TNavRecorder::CommandStateChange(int command, bool enabled) {
+  if (command == kCommandForward)
+    FForwardEnabled = enabled;
+  else if (command == kCommandBack)
+    FBackEnabled = enabled;
+}
+
+void TNavRecorder::GoHistory(int offset) {
+  if (!FEngine.HasDocument()) return;
+  FEngine.GoHistory(offset);
+  FHistory.MoveBy(offset);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include "browsing/nav_history/nav_history_engine.h"
+#include "browsing/nav_history/nav_stack.h"
+
+// A frame as the engine identifies it in its navigation events (the
+// engine's frame id); only compared. 0 is no frame.
+using TNavFrame = quint64;
+
+// Builds a tab's TNavStack from what its control reports. The browser
+// wrapper forwards its control's events here before raising its own:
+//
+//   BeforeNavigate2(frame, url, target)  -> BeforeNavigate2(frame, frame == Application(), url, target)
+//     ... and when the tab cancelled it  -> NavigationCancelled(frame)
+//   NavigateComplete2(frame, url)        -> NavigateComplete2(frame, url)
+//   TitleChange(text)                    -> TitleChange(text)
+//   CommandStateChange(command, enabled) -> CommandStateChange(command, enabled)
+//
+// and the back and forward lists call GoHistory(tag) for a chosen entry.
+//
+// One navigation at a time is followed: the first that qualifies (the top
+// frame, or a named target frame inside a frameset) until its frame
+// completes. Everything runs on the UI thread.
+class TNavRecorder {
+ public:
+  // Commands of CommandStateChange.
+  static constexpr int kCommandForward = 1;
+  static constexpr int kCommandBack = 2;
+
+  explicit TNavRecorder(TNavHistoryEngine& engine) : FEngine(engine) {}
+
+  const TNavStack& History() const { return FHistory; }
+  bool BackEnabled() const { return FBackEnabled; }
+  bool ForwardEnabled() const { return FForwardEnabled; }
+
+  void BeforeNavigate2(TNavFrame frame, bool topFrame, const QString& url, const QString& targetFrameName);
+  // A navigation refused before it started never completes: its frame stops
+  // being followed, so that later navigations are recorded again.
+  void NavigationCancelled(TNavFrame frame);
+  void NavigateComplete2(TNavFrame frame, const QString& url);
+  void TitleChange(const QString& title);
+  void CommandStateChange(int command, bool enabled);
+
+  // Moves the page and the current entry by offset; nothing without document.
+  void GoHistory(int offset);
+
+ private:
+  void RecordCompleted(const QString& url);
+
+  TNavHistoryEngine& FEngine;
+  TNavStack FHistory;
+  TNavFrame FPendingFrame = 0;
+  bool FPendingIsTop = false;
+  QString FPendingTarget;
+  int FHistoryLen = 0;
+  int FFrameCount = 0;
+  bool FBackEnabled = false;
+  bool FForwardEnabled = false;
+};
