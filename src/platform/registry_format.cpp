@@ -152,11 +152,11 @@ QList<QPair<int, QString>> LogicalLines(const QString& text) {
   for (int i = 0; i < physical.size(); ++i) {
     const int number = i + 1;
     QString line = physical[i].trimmed();
+    if (line.isEmpty() || line.startsWith(u';')) continue;
     while (line.endsWith(u'\\') && i + 1 < physical.size()) {
       line.chop(1);
       line += physical[++i].trimmed();
     }
-    if (line.isEmpty() || line.startsWith(u';')) continue;
     lines.append({number, line});
   }
   return lines;

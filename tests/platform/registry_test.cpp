@@ -159,7 +159,7 @@ TEST_F(RegistryTest, ReadsAHandWrittenRegeditFile) {
   WriteFile(
       "REGEDIT4\r\n"
       "\r\n"
-      "; written by hand\r\n"
+      "; written by hand, not continued \\\r\n"
       "[HKEY_CURRENT_USER\\Software\\Test]   \r\n"
       "@=\"default\"\r\n"
       "\"Blob\"=hex:01,02,03,04,05,06,07,08,09,0a,0b,0c,0d,0e,0f,10,11,12,13,14,15,\\\r\n"
