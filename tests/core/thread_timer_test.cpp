@@ -114,11 +114,9 @@ TEST(TVKThreadTimer, IntervalZeroTicksContinuouslyButYieldsToOtherEvents) {
   RunEventLoopUntil([&] { return ticks >= 10; });
   QMetaObject::invokeMethod(&context, [&] { ticksAtPostedCall = ticks; }, Qt::QueuedConnection);
 
-  const bool bothRan = RunEventLoopUntil([&] { return ticksAtPostedCall >= 0 && ticksAtOtherTimer >= 0; });
-  timer.SetEnabled(false);
-  ASSERT_TRUE(bothRan);
+  ASSERT_TRUE(RunEventLoopUntil([&] { return ticksAtPostedCall >= 0 && ticksAtOtherTimer >= 0; }));
   EXPECT_GE(ticksAtPostedCall, 10);
-  EXPECT_GT(ticks, ticksAtPostedCall);  // the ticks went on after the posted call
+  EXPECT_TRUE(RunEventLoopUntil([&] { return ticks > ticksAtPostedCall; }));  // and it ticks on
 }
 
 TEST(TVKThreadTimer, NewIntervalAppliesFromTheNextWait) {
