@@ -10,11 +10,7 @@ const QString kStartPageValue = QStringLiteral("Start Page");
 }  // namespace
 
 QString EngineVersion() {
-  try {
-    return ReadSharedString(Registry().LocalMachine(), RegistryPaths::kEngineKey, kVersionValue);
-  } catch (const EVarkelionError&) {
-    return {};
-  }
+  return ReadSharedString(Registry().LocalMachine(), RegistryPaths::kEngineKey, kVersionValue);
 }
 
 void StoreEngineVersion(const QString& version) {
@@ -25,9 +21,5 @@ void StoreEngineVersion(const QString& version) {
 bool MenuHeightSupported() { return true; }
 
 QString EngineStartPage() {
-  try {
-    return ReadSharedString(Registry().CurrentUser(), RegistryPaths::kEngineMainKey, kStartPageValue);
-  } catch (const EVarkelionError&) {
-    return {};
-  }
+  return ReadSharedString(Registry().CurrentUser(), RegistryPaths::kEngineMainKey, kStartPageValue);
 }

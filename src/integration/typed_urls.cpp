@@ -10,15 +10,10 @@ QString ValueName(int position) { return QStringLiteral("url%1").arg(position); 
 
 QStringList LoadTypedUrls(int count) {
   QStringList urls;
-  try {
-    TRegHive& hive = Registry().CurrentUser();
-    for (int position = 1; position <= count; ++position) {
-      const QString url = ReadSharedString(hive, RegistryPaths::kTypedUrlsKey, ValueName(position));
-      if (url.isEmpty()) break;
-      urls += url;
-    }
-  } catch (const EVarkelionError&) {
-    // The registry cannot be opened: no typed addresses.
+  for (int position = 1; position <= count; ++position) {
+    const QString url = ReadSharedString(Registry().CurrentUser(), RegistryPaths::kTypedUrlsKey, ValueName(position));
+    if (url.isEmpty()) break;
+    urls += url;
   }
   return urls;
 }
