@@ -10,7 +10,9 @@
 // all of GLOBAL for the last three. QStringLiteral("..."), QLatin1String("...")
 // and u"..." count as literals. Comments and raw strings are skipped.
 //
-// A "__Key" literal belongs to the section its window is translated with.
+// A "__Key" literal (Key made of letters and digits, so that names such as
+// "__proto__" are not taken for keys) belongs to the section its window is
+// translated with.
 // The scan takes that section from the same source unit (foo.h and foo.cpp
 // of one folder together): every literal TranslateForm(..., "SECTION") or
 // TranslateMenu(..., "SECTION") call, or a comment line
