@@ -2,6 +2,10 @@
 
 #include <atomic>
 
+#include "integration/engine_info.h"
+#include "integration/shared_registry.h"
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
 #include "util/errors.h"
 
 namespace {
@@ -15,6 +19,18 @@ TFrameId TWebBrowser::NewFrameId() {
   static std::atomic<TFrameId> next{1};
   return next++;
 }
+
+namespace {
+QString BlankWhenEmpty(const QString& address) { return address.isEmpty() ? QStringLiteral("about:blank") : address; }
+
+QString EngineSearchPage() {
+  return ReadSharedString(Registry().CurrentUser(), RegistryPaths::kEngineMainKey, "Search Page");
+}
+}  // namespace
+
+void TWebBrowser::GoHome() { Navigate(BlankWhenEmpty(EngineStartPage())); }
+
+void TWebBrowser::GoSearch() { Navigate(BlankWhenEmpty(EngineSearchPage())); }
 
 void SetWebBrowserFactory(TWebBrowserFactory factory) { InstalledFactory() = std::move(factory); }
 

@@ -70,8 +70,8 @@ class TWebBrowser : public QWidget {
   virtual void GoForward() = 0;
   // The engine's own start and search pages ("Start Page" and "Search Page"
   // of the engine's settings key; a blank page when unset).
-  virtual void GoHome() = 0;
-  virtual void GoSearch() = 0;
+  void GoHome();
+  void GoSearch();
   virtual void Refresh() = 0;
   virtual void Refresh2(TRefreshLevel level) = 0;
   virtual void Stop() = 0;

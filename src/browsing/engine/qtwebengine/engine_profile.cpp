@@ -1,0 +1,63 @@
+#include "browsing/engine/qtwebengine/engine_profile.h"
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+
+#include "browsing/engine/qtwebengine/page_script.h"
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "integration/engine_info.h"
+#include "platform/folders.h"
+
+namespace {
+void DisableSandboxForRoot() {
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+QWebEngineScript PageReportScript() {
+  QWebEngineScript script;
+  script.setName(EnginePageScript().Name());
+  script.setSourceCode(EnginePageScript().Source());
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+  script.setRunsOnSubFrames(true);
+  return script;
+}
+
+QString EngineVersionText() {
+  return QString("Qt WebEngine %1 (Chromium %2)").arg(qWebEngineVersion(), qWebEngineChromiumVersion());
+}
+}  // namespace
+
+void PrepareQtWebEngine() {
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  DisableSandboxForRoot();
+}
+
+const TPageScript& EnginePageScript() {
+  static const TPageScript script;
+  return script;
+}
+
+QWebEngineProfile* EngineProfile() {
+  static QWebEngineProfile* profile = [] {
+    DisableSandboxForRoot();
+    auto* made = new QWebEngineProfile(QStringLiteral("Varkelion"), QCoreApplication::instance());
+    made->setPersistentStoragePath(LocalAppDataBase() + "/Quandrell/Varkelion/Engine");
+    made->setCachePath(CacheFolder());
+    made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
+    made->scripts()->insert(PageReportScript());
+    return made;
+  }();
+  return profile;
+}
+
+void InstallQtWebEngine() {
+  DisableSandboxForRoot();
+  SetWebBrowserFactory([](QWidget* parent) -> TWebBrowser* { return new TQtWebBrowser(parent); });
+  StoreEngineVersion(EngineVersionText());
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class QWebEngineProfile;
+class TPageScript;
+
+// Call before the QApplication is made: the engine shares OpenGL contexts
+// with the widgets, and its sandbox cannot run for the root user, so it is
+// switched off then (and only then).
+void PrepareQtWebEngine();
+
+// Installs the Qt WebEngine controls as the program's page engine and records
+// the engine's version. Call once the QApplication exists.
+void InstallQtWebEngine();
+
+// The one profile of the process: cookies and local storage in the local
+// application-data folder, the HTTP cache in the cache folder, and our page
+// script in every frame. Made on first use.
+QWebEngineProfile* EngineProfile();
+const TPageScript& EnginePageScript();

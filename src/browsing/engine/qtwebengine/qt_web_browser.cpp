@@ -1,0 +1,291 @@
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+
+#include <QChildEvent>
+#include <QPrinter>
+#include <QVBoxLayout>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+
+#include "browsing/engine/qtwebengine/engine_profile.h"
+#include "browsing/engine/qtwebengine/find_bar.h"
+#include "browsing/engine/qtwebengine/page_script.h"
+
+namespace {
+// The scheme of the engine's own error pages, which are no document of the
+// address that failed.
+bool IsErrorPage(const QString& url) { return url.startsWith(QLatin1String("chrome-error:")); }
+
+int ErrorStatus(const QWebEngineLoadingInfo& info) {
+  if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) return info.errorCode();
+  return info.errorCode() > 0 ? -info.errorCode() : (info.errorCode() < 0 ? info.errorCode() : -1);
+}
+}  // namespace
+
+TQtWebBrowser::TQtWebBrowser(QWidget* parent)
+    : TWebBrowser(parent),
+      FView(new QWebEngineView(this)),
+      FPage(new TQtWebPage(EngineProfile(), *this, FView)),
+      FFindBar(new TFindBar([this](const QString& text, bool backward, std::function<void(int)> done) {
+                 FindText(text, backward, std::move(done));
+               }, this)),
+      FDocument(*FPage) {
+  FView->setPage(FPage);
+  FPage->setUrlRequestInterceptor(new TRequestObserver([this](const QUrl& url) {
+    FSecureLock.NoteRequest(url);
+    if (FTopCommitted) UpdateSecureLock();
+  }, this));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(FFindBar);
+  layout->addWidget(FView, 1);
+  setFocusProxy(FView);
+  FView->installEventFilter(this);
+
+  connect(FPage, &QWebEnginePage::loadingChanged, this, &TQtWebBrowser::OnLoadingChanged);
+  connect(FPage, &QWebEnginePage::loadProgress, this, [this](int progress) {
+    if (FLoading) Q_EMIT ProgressChange(progress, 100);
+  });
+  connect(FPage, &QWebEnginePage::titleChanged, this, &TWebBrowser::TitleChange);
+  connect(FPage, &QWebEnginePage::linkHovered, this, &TWebBrowser::StatusTextChange);
+  connect(FPage, &QWebEnginePage::urlChanged, this, &TQtWebBrowser::UpdateCommandState);
+  connect(FPage, &QWebEnginePage::geometryChangeRequested, this, &TQtWebBrowser::OnGeometryRequest);
+  connect(FPage, &QWebEnginePage::windowCloseRequested, this, &TWebBrowser::WindowClosing);
+}
+
+TQtWebBrowser::~TQtWebBrowser() {
+  // The page goes before the view and the interceptor it uses.
+  FPage->setUrlRequestInterceptor(nullptr);
+  delete FPage;
+}
+
+void TQtWebBrowser::Navigate(const QString& url) { FPage->load(QUrl(url)); }
+
+void TQtWebBrowser::GoBack() { FPage->triggerAction(QWebEnginePage::Back); }
+
+void TQtWebBrowser::GoForward() { FPage->triggerAction(QWebEnginePage::Forward); }
+
+void TQtWebBrowser::Refresh() { FPage->triggerAction(QWebEnginePage::Reload); }
+
+void TQtWebBrowser::Refresh2(TRefreshLevel level) {
+  FPage->triggerAction(level == TRefreshLevel::Completely ? QWebEnginePage::ReloadAndBypassCache
+                                                          : QWebEnginePage::Reload);
+}
+
+void TQtWebBrowser::Stop() { FPage->triggerAction(QWebEnginePage::Stop); }
+
+QString TQtWebBrowser::LocationURL() const { return FPage->url().toString(); }
+
+QString TQtWebBrowser::LocationName() const { return FPage->title(); }
+
+void TQtWebBrowser::RunScript(const QString& code, std::function<void(const QVariant&)> done) {
+  FPage->runJavaScript(code, QWebEngineScript::MainWorld, [done = std::move(done)](const QVariant& result) {
+    if (done) done(result);
+  });
+}
+
+void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
+  QWebEngineSettings* engine = FPage->settings();
+  engine->setAttribute(QWebEngineSettings::JavascriptEnabled, settings.ScriptsEnabled);
+  engine->setAttribute(QWebEngineSettings::AutoLoadImages, settings.ImagesEnabled);
+  engine->setAttribute(QWebEngineSettings::PluginsEnabled, settings.PluginsEnabled);
+  FPage->setAudioMuted(settings.Muted);
+}
+
+// Navigation requests and page reports.
+
+bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
+  if (!isMainFrame) return RequestSubFrameNavigation(url, type);
+  bool cancel = false;
+  Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
+  if (cancel) return false;
+  if (type != QWebEnginePage::NavigationTypeRedirect) {
+    CompleteSubFrames();
+    FSecureLock.StartLoad();
+    FTopPending = true;
+    FTopCommitted = false;
+  }
+  return true;
+}
+
+bool TQtWebBrowser::RequestSubFrameNavigation(const QUrl& url, QWebEnginePage::NavigationType type) {
+  // A redirect continues the latest sub-frame request that has not committed.
+  auto latest = std::find_if(FSubFrames.rbegin(), FSubFrames.rend(), [](const TSubFrameLoad& f) { return !f.Committed; });
+  const bool redirect = type == QWebEnginePage::NavigationTypeRedirect && latest != FSubFrames.rend();
+  const TFrameId frame = redirect ? latest->Frame : NewFrameId();
+  bool cancel = false;
+  Q_EMIT BeforeNavigate2(frame, url.toString(), QString(), cancel);
+  if (cancel) return false;
+  if (redirect)
+    latest->Url = url.toString();
+  else
+    FSubFrames.append({frame, url.toString(), false});
+  return true;
+}
+
+bool TQtWebBrowser::OnConsoleMessage(const QString& message) {
+  const std::optional<TPageReport> report = EnginePageScript().Parse(message);
+  if (!report) return false;
+  OnReport(*report);
+  return true;
+}
+
+void TQtWebBrowser::OnReport(const TPageReport& report) {
+  if (IsErrorPage(report.Url)) return;
+  if (!report.TopFrame) {
+    OnSubFrameReport(report);
+    return;
+  }
+  switch (report.Kind) {
+    case TPageReport::TKind::Commit:
+      if (FTopPending && !FTopCommitted) CommitTopFrame(report.Url);
+      break;
+    case TPageReport::TKind::Load:
+      FDocument.TakeLoadReport(report);
+      break;
+    case TPageReport::TKind::Focus:
+      FDocument.TakeFocusReport(report);
+      break;
+  }
+}
+
+void TQtWebBrowser::OnSubFrameReport(const TPageReport& report) {
+  if (report.Kind == TPageReport::TKind::Focus) {
+    FDocument.TakeFocusReport(report);
+    return;
+  }
+  const bool wantCommitted = report.Kind == TPageReport::TKind::Load;
+  auto matches = [&](const TSubFrameLoad& f, bool byUrl) {
+    return f.Committed == wantCommitted && (!byUrl || f.Url == report.Url);
+  };
+  auto it = std::find_if(FSubFrames.begin(), FSubFrames.end(), [&](const TSubFrameLoad& f) { return matches(f, true); });
+  if (it == FSubFrames.end())
+    it = std::find_if(FSubFrames.begin(), FSubFrames.end(), [&](const TSubFrameLoad& f) { return matches(f, false); });
+  if (it == FSubFrames.end()) return;
+  const TSubFrameLoad load = *it;
+  if (wantCommitted) {
+    FSubFrames.erase(it);
+    Q_EMIT DocumentComplete(load.Frame, report.Url);
+  } else {
+    it->Committed = true;
+    it->Url = report.Url;
+    Q_EMIT NavigateComplete2(load.Frame, report.Url);
+  }
+}
+
+void TQtWebBrowser::CommitTopFrame(const QString& url) {
+  FTopCommitted = true;
+  FHasDocument = true;
+  FDocument.Reset();
+  FReadyState = TReadyState::Interactive;
+  Q_EMIT NavigateComplete2(Application(), url);
+  UpdateSecureLock();
+  UpdateCommandState();
+}
+
+// Sub frames still loading when the top load ends are complete as far as
+// anyone will learn.
+void TQtWebBrowser::CompleteSubFrames() {
+  const QList<TSubFrameLoad> open = std::exchange(FSubFrames, {});
+  for (const TSubFrameLoad& load : open) {
+    if (!load.Committed) Q_EMIT NavigateComplete2(load.Frame, load.Url);
+    Q_EMIT DocumentComplete(load.Frame, load.Url);
+  }
+}
+
+void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    FLoading = true;
+    FReadyState = TReadyState::Loading;
+    Q_EMIT DownloadBegin();
+    return;
+  }
+  OnLoadEnded(info);
+}
+
+void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {
+  FLoading = false;
+  Q_EMIT DownloadComplete();
+  const QString url = info.url().toString();
+  if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
+    bool cancel = false;
+    Q_EMIT NavigateError(Application(), url, ErrorStatus(info), cancel);
+  }
+  if (FTopPending) {
+    if (!FTopCommitted) CommitTopFrame(url);
+    CompleteSubFrames();
+    FTopPending = false;
+    FReadyState = TReadyState::Complete;
+    UpdateSecureLock();
+    Q_EMIT DocumentComplete(Application(), url);
+  } else if (FHasDocument) {
+    FReadyState = TReadyState::Complete;
+  }
+  UpdateCommandState();
+}
+
+void TQtWebBrowser::UpdateCommandState() {
+  const bool back = FPage->history()->canGoBack();
+  const bool forward = FPage->history()->canGoForward();
+  if (forward != FForwardEnabled) {
+    FForwardEnabled = forward;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Forward, forward);
+  }
+  if (back != FBackEnabled) {
+    FBackEnabled = back;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Back, back);
+  }
+}
+
+void TQtWebBrowser::UpdateSecureLock() {
+  const int level = FSecureLock.Level(FPage->url());
+  if (level == FSecureLockLevel) return;
+  FSecureLockLevel = level;
+  Q_EMIT SetSecureLockIcon(level);
+}
+
+void TQtWebBrowser::OnGeometryRequest(const QRect& geometry) {
+  int width = geometry.width();
+  int height = geometry.height();
+  Q_EMIT ClientToHostWindow(width, height);
+  Q_EMIT WindowSetWidth(geometry.width());
+  Q_EMIT WindowSetHeight(geometry.height());
+}
+
+QWebEnginePage* TQtWebBrowser::OnCreateWindow(QWebEnginePage::WebWindowType) {
+  TWebBrowser* control = nullptr;
+  bool cancel = false;
+  Q_EMIT NewWindow2(control, cancel);
+  auto* shown = qobject_cast<TQtWebBrowser*>(control);
+  return cancel || !shown ? nullptr : shown->Page();
+}
+
+// Input.
+
+void TQtWebBrowser::InstallInputFilter(QObject* filter) {
+  FInputFilters.append(filter);
+  ApplyInputFilters();
+}
+
+QWidget* TQtWebBrowser::InputWidget() const { return FView->focusProxy() ? FView->focusProxy() : FView; }
+
+// The engine makes the widget that takes the page's input after the view, and
+// again when its renderer restarts: filters follow it.
+bool TQtWebBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FView && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished))
+    ApplyInputFilters();
+  return TWebBrowser::eventFilter(watched, event);
+}
+
+void TQtWebBrowser::ApplyInputFilters() {
+  QWidget* target = InputWidget();
+  if (FFilteredWidget && FFilteredWidget != target)
+    for (const QPointer<QObject>& filter : FInputFilters)
+      if (filter) FFilteredWidget->removeEventFilter(filter);
+  FFilteredWidget = target;
+  for (const QPointer<QObject>& filter : FInputFilters)
+    if (filter) target->installEventFilter(filter);
+}
