@@ -30,8 +30,9 @@ class TNameValueList {
   TNameValueList() = default;
   explicit TNameValueList(QStringList lines) : FLines(std::move(lines)) {}
 
-  QStringList& Lines() { return FLines; }
-  const QStringList& Lines() const { return FLines; }
+  QStringList& Lines() & { return FLines; }
+  const QStringList& Lines() const& { return FLines; }
+  QStringList Lines() && { return std::move(FLines); }  // safe on a temporary
 
   QStringList Names() const;
   int IndexOfName(const QString& name) const;  // -1 when absent
