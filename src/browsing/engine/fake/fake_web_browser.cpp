@@ -1,0 +1,199 @@
+#include "browsing/engine/fake/fake_web_browser.h"
+
+namespace {
+QString CommandName(TDocumentCommand command) {
+  switch (command) {
+    case TDocumentCommand::SaveAs: return "SaveAs";
+    case TDocumentCommand::Print: return "Print";
+    case TDocumentCommand::PrintNoPrompt: return "PrintNoPrompt";
+    case TDocumentCommand::PrintPreview: return "PrintPreview";
+    case TDocumentCommand::PageSetup: return "PageSetup";
+    case TDocumentCommand::Properties: return "Properties";
+    case TDocumentCommand::Cut: return "Cut";
+    case TDocumentCommand::Copy: return "Copy";
+    case TDocumentCommand::Paste: return "Paste";
+    case TDocumentCommand::SelectAll: return "SelectAll";
+    case TDocumentCommand::Find: return "Find";
+    case TDocumentCommand::ViewSource: return "ViewSource";
+    case TDocumentCommand::CreateDesktopShortcut: return "CreateDesktopShortcut";
+  }
+  return {};
+}
+}  // namespace
+
+TFakeWebBrowser::TFakeWebBrowser(QWidget* parent) : TWebBrowser(parent), FDocument(*this) {
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void TFakeWebBrowser::Navigate(const QString& url) { Load(url, -1); }
+
+void TFakeWebBrowser::GoBack() {
+  if (FHistoryIndex > 0) Load(FHistory[FHistoryIndex - 1], FHistoryIndex - 1);
+}
+
+void TFakeWebBrowser::GoForward() {
+  if (FHistoryIndex + 1 < FHistory.size()) Load(FHistory[FHistoryIndex + 1], FHistoryIndex + 1);
+}
+
+void TFakeWebBrowser::GoToHistoryOffset(int offset) {
+  const int index = FHistoryIndex + offset;
+  if (index >= 0 && index < FHistory.size()) Load(FHistory[index], index);
+}
+
+void TFakeWebBrowser::Refresh() {
+  if (FHistoryIndex >= 0) Load(FHistory[FHistoryIndex], FHistoryIndex);
+}
+
+void TFakeWebBrowser::Refresh2(TRefreshLevel) { Refresh(); }
+
+void TFakeWebBrowser::Load(const QString& url, int historyIndex) {
+  bool cancel = false;
+  Q_EMIT BeforeNavigate2(Application(), url, QString(), cancel);
+  if (cancel) return;
+  FPending = TPendingLoad{url, historyIndex};
+  FReadyState = TReadyState::Loading;
+  Q_EMIT DownloadBegin();
+  if (!FDeferred) Complete();
+}
+
+void TFakeWebBrowser::Finish() {
+  if (FPending) Complete();
+}
+
+// A stop ends the load where it is, as the engine does: what has not
+// happened yet is reported complete.
+void TFakeWebBrowser::Stop() {
+  if (!FPending) return;
+  const TPendingLoad load = *std::exchange(FPending, std::nullopt);
+  Commit(load);
+  FReadyState = TReadyState::Complete;
+  Q_EMIT DownloadComplete();
+  Q_EMIT DocumentComplete(Application(), FUrl);
+}
+
+void TFakeWebBrowser::Complete() {
+  const TPendingLoad load = *FPending;
+  const TFakeNavigation script = FScripts.value(load.Url);
+  Commit(load);
+  FTitle = script.TitleFor(load.Url);
+  Q_EMIT TitleChange(FTitle);
+  FDocument.SetFrameCount(script.Frames().size());
+  FDocument.SetLinks(script.DocumentLinks());
+  FDocument.SetBodyHtml(script.BodyHtml());
+  for (const TFakeFrame& frame : script.Frames()) LoadFrame(frame, QString());
+  for (int step : script.ProgressSteps()) Q_EMIT ProgressChange(step, 100);
+  if (script.ErrorStatus() != 0) {
+    bool cancel = false;
+    Q_EMIT NavigateError(Application(), load.Url, script.ErrorStatus(), cancel);
+  }
+  if (script.SecureLockLevel() != FSecureLock) {
+    FSecureLock = script.SecureLockLevel();
+    Q_EMIT SetSecureLockIcon(FSecureLock);
+  }
+  FPending.reset();
+  FReadyState = TReadyState::Complete;
+  Q_EMIT DownloadComplete();
+  Q_EMIT DocumentComplete(Application(), load.Url);
+  for (const QString& url : script.NewWindows()) RequestNewWindow(url);
+}
+
+void TFakeWebBrowser::Commit(const TPendingLoad& load) {
+  if (load.HistoryIndex < 0) {
+    FHistory = FHistory.mid(0, FHistoryIndex + 1);
+    FHistory.append(load.Url);
+    FHistoryIndex = FHistory.size() - 1;
+  } else {
+    FHistoryIndex = load.HistoryIndex;
+  }
+  FUrl = load.Url;
+  FHasDocument = true;
+  FReadyState = TReadyState::Interactive;
+  FDocument.SetFocus(QString(), false);
+  Q_EMIT NavigateComplete2(Application(), load.Url);
+  UpdateCommandState();
+}
+
+void TFakeWebBrowser::LoadFrame(const TFakeFrame& frame, const QString& targetName) {
+  const TFrameId id = FrameIdFor(frame.Name);
+  bool cancel = false;
+  Q_EMIT BeforeNavigate2(id, frame.Url, targetName, cancel);
+  if (cancel) return;
+  Q_EMIT NavigateComplete2(id, frame.Url);
+  Q_EMIT DocumentComplete(id, frame.Url);
+}
+
+void TFakeWebBrowser::NavigateFrame(const QString& frameName, const QString& url) { LoadFrame({frameName, url}, frameName); }
+
+TFrameId TFakeWebBrowser::FrameIdFor(const QString& frameName) {
+  const QString name = frameName.isEmpty() ? QString("frame%1").arg(++FFrameOrdinal) : frameName;
+  if (!FFrameIds.contains(name)) FFrameIds.insert(name, NewFrameId());
+  return FFrameIds.value(name);
+}
+
+TWebBrowser* TFakeWebBrowser::RequestNewWindow(const QString& url) {
+  TWebBrowser* control = nullptr;
+  bool cancel = false;
+  Q_EMIT NewWindow2(control, cancel);
+  if (cancel || !control) return nullptr;
+  control->Navigate(url);
+  return control;
+}
+
+void TFakeWebBrowser::ChangeTitle(const QString& title) {
+  FTitle = title;
+  Q_EMIT TitleChange(title);
+}
+
+void TFakeWebBrowser::RequestGeometry(int width, int height) {
+  int hostWidth = width;
+  int hostHeight = height;
+  Q_EMIT ClientToHostWindow(hostWidth, hostHeight);
+  Q_EMIT WindowSetWidth(width);
+  Q_EMIT WindowSetHeight(height);
+}
+
+void TFakeWebBrowser::UpdateCommandState() {
+  const bool back = FHistoryIndex > 0;
+  const bool forward = FHistoryIndex + 1 < FHistory.size();
+  if (forward != FForwardEnabled) {
+    FForwardEnabled = forward;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Forward, forward);
+  }
+  if (back != FBackEnabled) {
+    FBackEnabled = back;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Back, back);
+  }
+}
+
+bool TFakeWebBrowser::ExecCommand(TDocumentCommand command) {
+  if (!QueryCommand(command)) return false;
+  FCommands.append(CommandName(command));
+  if (command == TDocumentCommand::ViewSource) Q_EMIT ViewSourceRequested("view-source:" + FUrl);
+  return true;
+}
+
+void TFakeWebBrowser::RunScript(const QString& code, std::function<void(const QVariant&)> done) {
+  FRunScripts.append(code);
+  if (done) done(QVariant());
+}
+
+QString TFakeDocument::Title() const { return FControl.LocationName(); }
+
+QString TFakeDocument::Url() const { return FControl.LocationURL(); }
+
+int TFakeDocument::HistoryLength() const { return FControl.History().size(); }
+
+void TFakeDocument::GoHistory(int offset) {
+  if (offset == 0)
+    FControl.Refresh();
+  else
+    FControl.GoToHistoryOffset(offset);
+}
+
+TWebBrowserFactory FakeWebBrowserFactory(TFakeWebBrowser** lastMade) {
+  return [lastMade](QWidget* parent) -> TWebBrowser* {
+    auto* control = new TFakeWebBrowser(parent);
+    if (lastMade) *lastMade = control;
+    return control;
+  };
+}

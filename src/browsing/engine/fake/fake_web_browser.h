@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QHash>
+#include <QStringList>
+
+#include "browsing/engine/fake/fake_document.h"
+#include "browsing/engine/fake/fake_navigation.h"
+#include "browsing/engine/web_browser.h"
+
+// A scripted page engine control for tests. A test says what navigating to
+// an address produces (Script) and the control raises exactly the events the
+// real engine would, in its order, with its frame identities and with cancel
+// heard at once:
+//
+//   BeforeNavigate2 top (cancel stops here, the page stays), DownloadBegin,
+//   NavigateComplete2 top, TitleChange, per sub frame BeforeNavigate2,
+//   NavigateComplete2, DocumentComplete, ProgressChange per step,
+//   NavigateError (when scripted), SetSecureLockIcon (when it changes),
+//   DownloadComplete, DocumentComplete top, then NewWindow2 per scripted
+//   new-window request.
+//
+// Everything after BeforeNavigate2 is delivered at once, or on Finish() when
+// SetDeferred(true). Addresses without a script load with their address as
+// title and nothing else.
+class TFakeWebBrowser : public TWebBrowser {
+  Q_OBJECT
+
+ public:
+  explicit TFakeWebBrowser(QWidget* parent = nullptr);
+
+  // Test side.
+  TFakeNavigation& Script(const QString& url) { return FScripts[url]; }
+  void SetDeferred(bool deferred) { FDeferred = deferred; }
+  void Finish();
+  // A link in the page that targets a named sub frame.
+  void NavigateFrame(const QString& frameName, const QString& url);
+  // The page asks for a new window; answers the control that showed it
+  // (nullptr when refused). An accepted control navigates to the address.
+  TWebBrowser* RequestNewWindow(const QString& url);
+  void ChangeTitle(const QString& title);
+  void RequestGeometry(int width, int height);
+  TFrameId FrameId(const QString& frameName) const { return FFrameIds.value(frameName); }
+  QString FrameName(TFrameId frame) const { return FFrameIds.key(frame); }
+  TFakeDocument& FakeDocument() { return FDocument; }
+  QStringList Commands() const { return FCommands; }
+  QStringList RunScripts() const { return FRunScripts; }
+  TPageSettings Settings() const { return FSettings; }
+  int Zone() const { return FZone; }
+  bool ScriptErrorsSuppressed() const { return FSuppressScriptErrors; }
+  const QStringList& History() const { return FHistory; }
+
+  void Navigate(const QString& url) override;
+  void GoBack() override;
+  void GoForward() override;
+  void Refresh() override;
+  void Refresh2(TRefreshLevel level) override;
+  void Stop() override;
+
+  QString LocationURL() const override { return FUrl; }
+  QString LocationName() const override { return FTitle; }
+  bool Busy() const override { return FPending.has_value(); }
+  TReadyState ReadyState() const override { return FReadyState; }
+  TWebDocument* Document() override { return FHasDocument ? &FDocument : nullptr; }
+
+  bool QueryCommand(TDocumentCommand command) const override { return FHasDocument; }
+  bool ExecCommand(TDocumentCommand command) override;
+  int TextSize() const override { return FTextSize; }
+  void SetTextSize(int size) override { FTextSize = qBound(0, size, 4); }
+  void RunScript(const QString& code, std::function<void(const QVariant&)> done = {}) override;
+
+  void ApplySettings(const TPageSettings& settings) override { FSettings = settings; }
+  void SetZone(int zone) override { FZone = zone; }
+  void SetSuppressScriptErrors(bool suppress) override { FSuppressScriptErrors = suppress; }
+
+  void InstallInputFilter(QObject* filter) override { installEventFilter(filter); }
+  QWidget* InputWidget() const override { return const_cast<TFakeWebBrowser*>(this); }
+
+  // For the history of the fake document.
+  void GoToHistoryOffset(int offset);
+
+ private:
+  struct TPendingLoad {
+    QString Url;
+    int HistoryIndex;  // -1: a new entry after the current one
+  };
+
+  void Load(const QString& url, int historyIndex);
+  void Complete();
+  void Commit(const TPendingLoad& load);
+  void LoadFrame(const TFakeFrame& frame, const QString& targetName);
+  void UpdateCommandState();
+  TFrameId FrameIdFor(const QString& frameName);
+
+  QHash<QString, TFakeNavigation> FScripts;
+  QHash<QString, TFrameId> FFrameIds;
+  TFakeDocument FDocument;
+  std::optional<TPendingLoad> FPending;
+  QStringList FHistory;
+  int FHistoryIndex = -1;
+  QString FUrl;
+  QString FTitle;
+  QStringList FCommands;
+  QStringList FRunScripts;
+  TPageSettings FSettings;
+  TReadyState FReadyState = TReadyState::Uninitialized;
+  int FTextSize = 2;
+  int FZone = 3;
+  int FSecureLock = 0;
+  int FFrameOrdinal = 0;
+  bool FDeferred = false;
+  bool FHasDocument = false;
+  bool FBackEnabled = false;
+  bool FForwardEnabled = false;
+  bool FSuppressScriptErrors = false;
+};
+
+// Makes fake controls; the last one made is at hand for the test.
+TWebBrowserFactory FakeWebBrowserFactory(TFakeWebBrowser** lastMade = nullptr);
