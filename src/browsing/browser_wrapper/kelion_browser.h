@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+#include "browsing/engine/web_browser.h"
+#include "browsing/nav_history/nav_stack.h"
+
+// The host side of one page engine control, which it makes and fills: it
+// records the tab's navigation history, routes the keys the engine leaves to
+// its host, offers the page commands by their numbers and writes page files.
+// It takes the title, before-navigate, navigate-complete, command-state and
+// download events of the control for itself and raises them again, after its
+// own processing, as its ...Wrapper signals; a listener subscribes to the
+// other events on Control() directly.
+class TKelionBrowser : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Browser helper objects do not exist on this platform: every identifier
+  // of helperClassIds is skipped. Throws EVarkelionError when no page engine
+  // is installed.
+  explicit TKelionBrowser(const QStringList& helperClassIds, QWidget* parent = nullptr);
+
+  TWebBrowser* Control() const { return FBrowser; }
+  TNavStack& History() { return FHistory; }
+  const TNavStack& History() const { return FHistory; }
+  TFrameId PendingFrame() const { return FPendingFrame; }
+  const QString& PendingTarget() const { return FPendingTarget; }
+  int HistoryLen() const { return FHistoryLen; }
+  int FrameCount() const { return FFrameCount; }
+  bool BackEnabled() const { return FBackEnabled; }
+  bool ForwardEnabled() const { return FForwardEnabled; }
+  const QString& LastTitle() const { return FLastTitle; }
+
+  void NavigateStopFirst(const QString& url);
+  void RefreshNormal();
+  void RefreshCompletely();
+
+  // Page commands by their numbers. Standard: 4 save as, 6 print (option 2
+  // without the print dialog, any other option with it), 7 print preview,
+  // 8 page setup, 10 properties, 11 cut, 12 copy, 13 paste, 17 select all.
+  // Browser group: 1 find, 2 view source; 3 (Internet options) has no panel on
+  // this platform. Shell group: 2266 creates a desktop shortcut. Each answers
+  // false when there is no document or the command is unknown or unavailable;
+  // the Query forms tell a menu whether to enable the command.
+  bool ExecStandard(int command, int option = 0);
+  bool ExecBrowserCommand(int id);
+  bool ExecShellCommand(int id);
+  bool QueryStandard(int command, int option = 0) const;
+  bool QueryBrowserCommand(int id) const;
+  bool QueryShellCommand(int id) const;
+
+  // 0 smallest .. 4 largest; the control clamps what is written.
+  int TextSize() const;
+  void SetTextSize(int size);
+  // The larger (+1) and smaller (-1) keys: the value read, moved, not limited.
+  void ChangeTextSize(int step);
+
+  // Adding to the favorites belongs to the favorites layer, which has no
+  // dialog yet: the command is unavailable.
+  bool CanAddToFavorites() const { return false; }
+
+  // Page files. The engine hands out the document's markup asynchronously, so
+  // these answer through done, on the UI thread (possibly before they
+  // return); a failure answers false or an empty path.
+  void SaveDocument(const QString& fileName, std::function<void(bool saved)> done);
+  // A new file with a unique name in the temp folder, "tmp….htm".
+  void SaveToTempFile(std::function<void(const QString& path)> done);
+  // The page, with a BASE element naming its address first, as
+  // FileNameFromTitle(LocationName) + ".htm" in a new private folder of the
+  // temp folder (for sending the page).
+  void SaveCopyWithBase(std::function<void(const QString& path)> done);
+
+  // A file name from a page title: letters, digits, blanks and "." stay,
+  // every other character becomes a blank.
+  static QString FileNameFromTitle(const QString& title);
+  // The address up to and including its last "/" after the eighth character;
+  // with none, the address followed by "/".
+  static QString BaseAddress(const QString& url);
+
+  // Replaces the whole document with html; nothing without a document.
+  void WriteDocument(const QString& html);
+  // Runs script code in the page. Only JavaScript ("JScript", "JavaScript"
+  // or no language) runs on this engine; code of other languages is skipped.
+  void RunScript(const QString& code, const QString& language = QString());
+  // The document whose element has the keyboard focus. The engine follows
+  // the focus through frames itself, so this is the top document, whose
+  // FocusedTag and FocusedEditable describe the focused element wherever it
+  // is. nullptr without a document.
+  TWebDocument* FocusedDocument() const;
+
+  // window.history.length; 0 without a document.
+  int HistoryLength() const;
+  // Moves through the page's history by offset and History()'s position with it.
+  void GoHistory(int offset);
+
+ Q_SIGNALS:
+  void OnTitleChangeWrapper(const QString& text);
+  void OnBeforeNavigate2Wrapper(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
+  void OnNavigateComplete2Wrapper(TFrameId frame, const QString& url);
+  void OnCommandStateChangeWrapper(TBrowserCommandState command, bool enabled);
+  void OnDownloadBeginWrapper();
+  void OnDownloadCompleteWrapper();
+  // The page is being refreshed (the refresh operations, F5 in the page).
+  void OnRefresh();
+  // A key went down in the page: Enter or an Alt+key / any other key.
+  void OnLaunchKey();
+  void OnNoLaunchKey();
+  // The page is scrolled with the wheel.
+  void OnScroll();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LoadHelperObject(const QString& classId);
+  void HandleBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
+  void HandleNavigateComplete2(TFrameId frame, const QString& url);
+  void HandleTitleChange(const QString& text);
+  void HandleCommandStateChange(TBrowserCommandState command, bool enabled);
+  void RecordHistory(const QString& url);
+  bool HandleKeyPress(const class QKeyEvent& key);
+  bool FocusIsEditable() const;
+  void StopWhenBusy();
+  void DocumentMarkup(std::function<void(const QString& markup, bool ok)> done);
+
+  TWebBrowser* FBrowser;
+  TNavStack FHistory;
+  TFrameId FPendingFrame = 0;
+  QString FPendingTarget;
+  int FHistoryLen = 0;
+  int FFrameCount = 0;
+  bool FBackEnabled = false;
+  bool FForwardEnabled = false;
+  QString FLastTitle;
+};

@@ -1,0 +1,260 @@
+#include "browsing/tab/browser_tab.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+
+#include "browsing/tab/tab_images.h"
+#include "browsing/tab/tab_owner.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "util/menu_text.h"
+#include "util/url_strings.h"
+
+namespace {
+const QString kBlankAddress = QStringLiteral("about:blank");
+constexpr int kCaptionLength = 50;
+const QString kEllipsis = QStringLiteral("...");
+
+const QString kBlankPage = QStringLiteral(
+    "<html><body bgcolor=\"ffffff\"><table width=\"100%\" border=\"0\"><tr valign=\"top\">"
+    "<td>&nbsp;</td>"
+    "<td align=\"right\"><span style=\"font-size: 11px; font-family: Verdana, Geneva, Arial; color: #333366\">"
+    "Varkelion 7.2.2</span></td>"
+    "</tr></table></body></html>");
+
+bool ShowFavIcons() { return Options().GetBool(TBoolOption::ShowFavIcons); }
+
+QString ShortenedCaption(const QString& text) {
+  const int limit = Options().GetInt(TIntOption::LimitTitleLength);
+  if (limit > 0 && limit < text.size()) return text.left(limit) + kEllipsis;
+  if (text.size() <= kCaptionLength) return text;
+  return text.left(kCaptionLength) + kEllipsis;
+}
+}  // namespace
+
+TBrowserTab::TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds, QWidget* parent)
+    : QFrame(parent), FOwner(owner), FAwaitingFirstNavigation(hidden), FTabVisible(!hidden) {
+  const bool flatBorder = Options().GetBool(TBoolOption::UseFlatBrowserBorder);
+  setFrameStyle(flatBorder ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  FBrowser = new TKelionBrowser(helperClassIds, this);
+  FBrowser->setGeometry(contentsRect());
+  Connect();
+}
+
+void TBrowserTab::resizeEvent(QResizeEvent* event) {
+  QFrame::resizeEvent(event);
+  if (FBrowser) FBrowser->setGeometry(contentsRect());
+}
+
+void TBrowserTab::SetTabVisible(bool visible) {
+  if (FTabVisible == visible) return;
+  FTabVisible = visible;
+  Q_EMIT TabVisibleChanged(visible);
+}
+
+void TBrowserTab::SetTag(int tag) {
+  if (FTag == tag) return;
+  FTag = tag;
+  Q_EMIT TagChanged(tag);
+}
+
+// Caption and title.
+
+void TBrowserTab::SetCaptionText(const QString& text) {
+  FHint = text;
+  QString caption;
+  if (!FStickyTitle.isEmpty()) {
+    caption = FStickyTitle;
+  } else {
+    caption = ShortenedCaption(text);
+    if (caption == kBlankAddress) caption = Language().GetGlobalText(QStringLiteral("Blank"));
+  }
+  FCaption = EscapeAmpersands(caption);
+  Q_EMIT CaptionChanged();
+}
+
+void TBrowserTab::SetStickyTitle(const QString& name) {
+  FStickyTitle = name;
+  SetCaptionText(name.isEmpty() ? LocationName() : name);
+}
+
+void TBrowserTab::PromptStickyTitle() {
+  QString proposal = LocationName();
+  if (proposal == LocationURL()) proposal.clear();
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, Language().GetGlobalText(QStringLiteral("StickyNameTitle")),
+                                             Language().GetGlobalText(QStringLiteral("StickyNamePrompt")),
+                                             QLineEdit::Normal, proposal, &ok);
+  if (ok) SetStickyTitle(name);
+}
+
+void TBrowserTab::ToggleStickyTitle() {
+  if (FStickyTitle.isEmpty()) {
+    PromptStickyTitle();
+  } else {
+    SetStickyTitle(QString());
+  }
+}
+
+// Navigation.
+
+void TBrowserTab::NavigateTo(const QString& url) {
+  if (!FBrowser) return;
+  if (!FLocked) SetCaptionText(url);
+  if (url == kBlankAddress) {
+    MakeBlank();
+  } else {
+    FBrowser->NavigateStopFirst(url);
+  }
+}
+
+void TBrowserTab::OpenAddress(const QString& url) {
+  HomeAddress = url;
+  NavigateTo(url);
+}
+
+void TBrowserTab::GoHomeAddress() {
+  if (!HomeAddress.isEmpty()) NavigateTo(HomeAddress);
+}
+
+void TBrowserTab::GoBack() {
+  if (FBrowser && FCanGoBack) FBrowser->Control()->GoBack();
+}
+
+void TBrowserTab::GoForward() {
+  if (FBrowser && FCanGoForward) FBrowser->Control()->GoForward();
+}
+
+void TBrowserTab::GoHome() {
+  if (FBrowser) FBrowser->Control()->GoHome();
+}
+
+void TBrowserTab::GoSearch() {
+  if (FBrowser) FBrowser->Control()->GoSearch();
+}
+
+void TBrowserTab::Refresh() {
+  if (!FBrowser) return;
+  if (QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier)) {
+    FBrowser->RefreshCompletely();
+  } else {
+    FBrowser->RefreshNormal();
+  }
+}
+
+void TBrowserTab::Stop() {
+  if (!FBrowser) return;
+  FLoadState = kComplete;
+  // A stopped load may never report its completion; left pending it would
+  // keep every later load of the tab from being followed.
+  FPendingNavigation = 0;
+  RefreshIndicatorsWhenActive();
+  FBrowser->Control()->Stop();
+}
+
+void TBrowserTab::MakeBlank() {
+  if (!FBrowser) return;
+  FBlankPending = true;
+  FBrowser->Control()->Navigate(kBlankAddress);
+}
+
+// Runs when the top document completes: the blank page's text goes into the
+// about:blank document only once the control reports it ready.
+void TBrowserTab::WriteBlankPageWhenReady() {
+  if (!FBlankPending) return;
+  TWebBrowser* control = FBrowser->Control();
+  TWebDocument* document = control->Document();
+  if (!document || control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
+  FBlankPending = false;
+  document->SetBodyHtml(kBlankPage);
+}
+
+void TBrowserTab::FollowNextLink() {
+  if (!FBrowser) return;
+  TWebDocument* document = FBrowser->Control()->Document();
+  if (!document) return;
+  QString target;
+  for (const TDocumentLink& link : document->Links()) {
+    if (link.Text.toUpper().contains(QLatin1String("NEXT")) && !link.Href.isEmpty()) target = link.Href;
+  }
+  if (!target.isEmpty()) FBrowser->NavigateStopFirst(target);
+}
+
+// State.
+
+void TBrowserTab::SetLocked(bool value) {
+  FLocked = value;
+  ApplyIcon(value ? TIconState::Locked : TIconState::None);
+}
+
+bool TBrowserTab::IsActive() const { return FOwner.IsActiveTab(this); }
+
+void TBrowserTab::SetIconState(int event) {
+  if (FLocked) return;
+  switch (event) {
+    case 2:
+      ApplyIcon(FSeenWhenComplete && !ShowFavIcons() ? TIconState::None : TIconState::Finished);
+      break;
+    case 3:
+      ApplyIcon(TIconState::Progress);
+      break;
+    default:
+      ApplyIcon(TIconState::Loading);
+  }
+}
+
+void TBrowserTab::MarkComplete(bool wasActive) {
+  FSeenWhenComplete = wasActive;
+  SetTag(wasActive ? 0 : 1);
+  if (FLocked) return;
+  const bool seen = wasActive || IsActive();
+  ApplyIcon(seen && !ShowFavIcons() ? TIconState::None : TIconState::Finished);
+}
+
+int TBrowserTab::ImageFor(TIconState state) const {
+  switch (state) {
+    case TIconState::None:
+      return TabImages::kNone;
+    case TIconState::Loading:
+      return TabImages::kLoading;
+    case TIconState::Finished:
+      if (!ShowFavIcons()) return TabImages::kFinished;
+      return FavIconIndex != -1 ? FavIconIndex : TabImages::kDefaultPageIcon;
+    case TIconState::Progress:
+      if (FLoadState == kNavigating) return TabImages::kLoading;
+      if (FProgress <= 0) return FImageIndex;
+      return TabImages::kFirstProgress + qMin(FProgress, 100) / 20;
+    case TIconState::Locked:
+      return TabImages::kLocked;
+  }
+  return FImageIndex;
+}
+
+void TBrowserTab::ApplyIcon(TIconState state) {
+  const int image = ImageFor(state);
+  if (image == FImageIndex) return;
+  FImageIndex = image;
+  Q_EMIT ImageIndexChanged(image);
+}
+
+void TBrowserTab::ResetPopupGuard() {
+  MovesSinceClick = 3;
+  LaunchKeyDown = false;
+}
+
+// Every address is in the Internet zone until the zone store is applied.
+int TBrowserTab::UpdateZone() {
+  constexpr int kInternetZone = 3;
+  FZone = kInternetZone;
+  if (FBrowser) FBrowser->Control()->SetZone(FZone);
+  return FZone;
+}
+
+void TBrowserTab::UIActivate() {
+  if (FBrowser) FBrowser->setFocus(Qt::OtherFocusReason);
+}
+
+void TBrowserTab::RefreshIndicatorsWhenActive() {
+  if (IsActive()) FOwner.RefreshIndicators(this);
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QFrame>
+#include <QStringList>
+#include <functional>
+
+#include "browsing/browser_wrapper/kelion_browser.h"
+
+class TTabOwner;
+
+// One page of the main window's tab strip: it owns the control wrapper that
+// fills it and keeps the state the rest of the program reads (caption and
+// sticky title, lock, load state and progress, tab image, zone, secure and
+// privacy flags, back/forward availability, the popup-guard counters). The
+// owner inserts it into the strip and makes it the active page.
+class TBrowserTab : public QFrame {
+  Q_OBJECT
+
+ public:
+  // LoadState values.
+  static constexpr int kNavigating = 0;
+  static constexpr int kNavigated = 1;
+  static constexpr int kComplete = 2;
+
+  // IconState values.
+  enum class TIconState { None = 0, Loading = 1, Finished = 2, Progress = 3, Locked = 4 };
+
+  // A hidden tab waits for the first navigation of a page's new-window
+  // request (AwaitingFirstNavigation). helperClassIds: the main window's
+  // browser helper objects.
+  TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds = {}, QWidget* parent = nullptr);
+
+  // State the main window and the popup rules write directly.
+  quint32 LastClickTick = 0;
+  bool OpenerAllowed = false;
+  int MovesSinceClick = 0;
+  bool LaunchKeyDown = false;
+  bool AllowNextNewWindow = false;
+  int FavIconIndex = -1;
+  bool ActivateOnNavigate = false;
+  bool LockAfterNavigate = false;
+  QString PopupAddress;
+  QString HomeAddress;
+  bool Closing = false;
+  bool HideFromCloseAll = false;
+  bool SkipProgressIcon = false;
+
+  // State the tab keeps from its control's events.
+  bool PrivacyImpacted() const { return FPrivacyImpacted; }
+  const QString& Title() const { return FTitle; }
+  int RequestedWidth() const { return FRequestedWidth; }
+  int RequestedHeight() const { return FRequestedHeight; }
+  int Progress() const { return FProgress; }
+  bool Resizable() const { return FResizable; }
+  int Zone() const { return FZone; }
+  bool Locked() const { return FLocked; }
+  bool CanGoBack() const { return FCanGoBack; }
+  bool CanGoForward() const { return FCanGoForward; }
+  bool AwaitingFirstNavigation() const { return FAwaitingFirstNavigation; }
+  bool Secure() const { return FSecure; }
+  int SecureLockIcon() const { return FSecureLockIcon; }
+  bool InsecureSeen() const { return FInsecureSeen; }
+  const QString& StickyTitle() const { return FStickyTitle; }
+  bool SeenWhenComplete() const { return FSeenWhenComplete; }
+  int LoadState() const { return FLoadState; }
+  TFrameId PendingNavigation() const { return FPendingNavigation; }
+  TKelionBrowser* Browser() const { return FBrowser; }
+
+  // What the strip shows: the caption, the full caption text (Hint), the
+  // image, whether the tab is shown at all, and Tag: 1 when the last page
+  // completed while the tab was not active (unseen content), else 0.
+  const QString& Caption() const { return FCaption; }
+  const QString& Hint() const { return FHint; }
+  int ImageIndex() const { return FImageIndex; }
+  bool TabVisible() const { return FTabVisible; }
+  int Tag() const { return FTag; }
+  void SetTabVisible(bool visible);
+
+  // Caption and title.
+  void SetCaptionText(const QString& text);
+  void SetStickyTitle(const QString& name);
+  void PromptStickyTitle();
+  // The tab menu's sticky-title command: clears one, or asks for one.
+  void ToggleStickyTitle();
+
+  // Navigation; nothing without a Browser.
+  void NavigateTo(const QString& url);
+  void OpenAddress(const QString& url);
+  void GoHomeAddress();
+  void GoBack();
+  void GoForward();
+  void GoHome();
+  void GoSearch();
+  // Reloads from the server when Ctrl is held.
+  void Refresh();
+  void Stop();
+  // Shows the blank page: about:blank, then, once the control is ready, the
+  // blank page's own text.
+  void MakeBlank();
+  // Loads the last link of the page whose text contains "NEXT".
+  void FollowNextLink();
+
+  // State.
+  void SetLocked(bool value);
+  bool IsActive() const;
+  void SetIconState(int event);
+  void MarkComplete(bool wasActive);
+  void ResetPopupGuard();
+  int UpdateZone();
+  // The keyboard focus into the page.
+  void UIActivate();
+
+  // Page commands, forwarded to the control.
+  void Find();
+  void Paste();
+  void Cut();
+  void Copy();
+  void SelectAll();
+  void PageSetup();
+  void SaveAs();
+  void Print(bool prompt);
+  void PrintPreview();
+  void Properties();
+  void ViewSource();
+  void CreateDesktopShortcut();
+  int TextSize() const;
+  void SetTextSize(int size);
+  bool CanAddToFavorites() const;
+  // The engine keeps no privacy records, so there is no privacy report.
+  bool CanShowPrivacyReport() const { return false; }
+  void SaveToTempFile(std::function<void(const QString& path)> done);
+  QWidget* ControlWidget() const;
+  QString LocationURL() const;
+  QString LocationName() const;
+  // The page as a file an HTML editor can open: the page's own file when it
+  // shows one, else a copy in the temp folder. done gets an empty path when
+  // no file could be made.
+  void PageFileForEditor(std::function<void(const QString& path)> done);
+
+  // The popup list's entry proposed for this tab: its first address (or its
+  // address), cut before the first "?".
+  QString ProposedPopupEntry() const;
+  // Asks for the entry, appends it to the popup list and closes the tab.
+  void AddToPopupList();
+
+  void Close();
+
+ Q_SIGNALS:
+  void CaptionChanged();
+  void ImageIndexChanged(int index);
+  void TagChanged(int tag);
+  void TabVisibleChanged(bool visible);
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Connect();
+  void ApplyIcon(TIconState state);
+  int ImageFor(TIconState state) const;
+  void SetTag(int tag);
+  void RefreshIndicatorsWhenActive();
+  void ResetToBlank();
+  void ReplaceWithBlankTab();
+  void WriteBlankPageWhenReady();
+
+  // Reactions to the control's events.
+  void OnBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
+  bool AcceptFirstNavigation(const QString& url, bool& cancel);
+  void HandOverToNewTab(const QString& url, bool& cancel);
+  void OnNavigateComplete2(TFrameId frame, const QString& url);
+  void OnDocumentComplete(TFrameId frame, const QString& url);
+  void OnTitleChange(const QString& text);
+  void OnStatusTextChange(const QString& text);
+  void OnProgressChange(int progress, int progressMax);
+  void OnCommandStateChange(TBrowserCommandState command, bool enabled);
+  void OnPrivacyImpactedStateChange(bool impacted);
+  void OnClientToHostWindow(int& width, int& height);
+  bool IsTopFrame(TFrameId frame) const;
+
+  TTabOwner& FOwner;
+  TKelionBrowser* FBrowser = nullptr;
+
+  bool FPrivacyImpacted = false;
+  QString FTitle;
+  int FRequestedWidth = 0;
+  int FRequestedHeight = 0;
+  int FProgress = 0;
+  bool FResizable = true;
+  int FZone = 0;
+  bool FLocked = false;
+  bool FCanGoBack = false;
+  bool FCanGoForward = false;
+  bool FAwaitingFirstNavigation;
+  bool FSecure = false;
+  int FSecureLockIcon = 0;
+  bool FInsecureSeen = false;
+  QString FStickyTitle;
+  bool FSeenWhenComplete = false;
+  int FLoadState = kNavigating;
+  TFrameId FPendingNavigation = 0;
+
+  QString FCaption;
+  QString FHint;
+  int FImageIndex = -1;
+  bool FTabVisible;
+  int FTag = 0;
+  bool FBlankPending = false;
+};

@@ -1,0 +1,191 @@
+#include <QScreen>
+
+#include "browsing/tab/browser_tab.h"
+#include "browsing/tab/tab_owner.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "util/url_host.h"
+#include "util/url_strings.h"
+
+// How the tab follows its control: the wrapper's events (after the wrapper's
+// own processing) and the control's remaining events.
+
+namespace {
+// The update check runs once per process, after the first page of a real
+// host has arrived.
+bool UpdateCheckTriggered = false;
+
+int ProgressPercent(int progress, int progressMax) {
+  if (progress <= 0 || progressMax <= 0) return 0;
+  if (progress == progressMax) return 100;
+  return static_cast<int>(qMin<qint64>(100, qint64(progress) * 100 / progressMax));
+}
+}  // namespace
+
+void TBrowserTab::Connect() {
+  TWebBrowser* control = FBrowser->Control();
+  connect(FBrowser, &TKelionBrowser::OnBeforeNavigate2Wrapper, this, &TBrowserTab::OnBeforeNavigate2);
+  connect(FBrowser, &TKelionBrowser::OnNavigateComplete2Wrapper, this, &TBrowserTab::OnNavigateComplete2);
+  connect(FBrowser, &TKelionBrowser::OnTitleChangeWrapper, this, &TBrowserTab::OnTitleChange);
+  connect(FBrowser, &TKelionBrowser::OnCommandStateChangeWrapper, this, &TBrowserTab::OnCommandStateChange);
+  connect(FBrowser, &TKelionBrowser::OnRefresh, this, &TBrowserTab::ResetPopupGuard);
+  connect(FBrowser, &TKelionBrowser::OnLaunchKey, this, [this] { LaunchKeyDown = true; });
+  connect(FBrowser, &TKelionBrowser::OnNoLaunchKey, this, [this] { LaunchKeyDown = false; });
+
+  connect(control, &TWebBrowser::DocumentComplete, this, &TBrowserTab::OnDocumentComplete);
+  connect(control, &TWebBrowser::StatusTextChange, this, &TBrowserTab::OnStatusTextChange);
+  connect(control, &TWebBrowser::ProgressChange, this, &TBrowserTab::OnProgressChange);
+  connect(control, &TWebBrowser::NewWindow2, this,
+          [this](TWebBrowser*& newControl, bool& cancel) { FOwner.NewWindowRequested(this, newControl, cancel); });
+  connect(control, &TWebBrowser::SetSecureLockIcon, this, [this](int level) { FSecureLockIcon = level; });
+  connect(control, &TWebBrowser::PrivacyImpactedStateChange, this, &TBrowserTab::OnPrivacyImpactedStateChange);
+  // The engine shows its own error page.
+  connect(control, &TWebBrowser::NavigateError, this,
+          [](TFrameId, const QString&, int, bool& cancel) { cancel = false; });
+  connect(control, &TWebBrowser::WindowSetResizable, this, [this](bool resizable) { FResizable = resizable; });
+  connect(control, &TWebBrowser::ClientToHostWindow, this, &TBrowserTab::OnClientToHostWindow);
+  connect(control, &TWebBrowser::WindowSetWidth, this,
+          [this](int) { FBrowser->resize(FRequestedWidth, FBrowser->height()); });
+  connect(control, &TWebBrowser::WindowSetHeight, this,
+          [this](int) { FBrowser->resize(FBrowser->width(), FRequestedHeight); });
+}
+
+bool TBrowserTab::IsTopFrame(TFrameId frame) const { return frame == FBrowser->Control()->Application(); }
+
+void TBrowserTab::OnBeforeNavigate2(TFrameId frame, const QString& url, const QString&, bool& cancel) {
+  if (FAwaitingFirstNavigation && !Closing) {
+    if (!AcceptFirstNavigation(url, cancel)) return;
+  } else if (FLocked) {
+    HandOverToNewTab(url, cancel);
+    return;
+  }
+  if (StartsWith(url, QStringLiteral("javascript"))) return;
+  if (IsTopFrame(frame) && IsActive()) FOwner.AddressNavigated(url);
+  if (FPendingNavigation == 0) {
+    FInsecureSeen = false;
+    FLoadState = kNavigating;
+    FPendingNavigation = frame;
+    FProgress = 0;
+    SetIconState(1);
+    RefreshIndicatorsWhenActive();
+  }
+}
+
+bool TBrowserTab::AcceptFirstNavigation(const QString& url, bool& cancel) {
+  PopupAddress = url;
+  FAwaitingFirstNavigation = false;
+  if (!FOwner.AcceptFirstNavigation(this, url)) {
+    cancel = true;
+    Closing = true;
+    FOwner.SweepClosing();
+    return false;
+  }
+  OpenerAllowed = false;
+  SetTabVisible(true);
+  SetCaptionText(Language().GetGlobalText(QStringLiteral("Loading")));
+  return true;
+}
+
+// A locked tab keeps its page: whatever it is asked to load opens in a new
+// tab behind it.
+void TBrowserTab::HandOverToNewTab(const QString& url, bool& cancel) {
+  cancel = true;
+  TBrowserTab* tab = FOwner.NewTabBehind();
+  // The owner may hand back the active tab itself; navigating it would only
+  // be refused again, without end.
+  if (!tab || tab == this) return;
+  tab->ActivateOnNavigate = true;
+  tab->NavigateTo(url);
+}
+
+void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
+  if (!UpdateCheckTriggered && UrlHost(url).contains(u'.')) {
+    UpdateCheckTriggered = true;
+    FOwner.TriggerUpdateCheck();
+  }
+  if (LockAfterNavigate && !FLocked) SetLocked(true);
+  if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
+  const bool top = IsTopFrame(frame);
+  if (top && IsActive()) {
+    FOwner.ShowAddress(url);
+    if (ActivateOnNavigate) {
+      ActivateOnNavigate = false;
+      if (FOwner.IsMainWindowActive()) UIActivate();
+    }
+  }
+  if (FPendingNavigation != 0 && frame == FPendingNavigation) {
+    FLoadState = kNavigated;
+    if (SkipProgressIcon) {
+      SetIconState(2);
+      SkipProgressIcon = false;
+    } else {
+      SetIconState(3);
+    }
+    FSecure = !FInsecureSeen;
+    UpdateZone();
+    RefreshIndicatorsWhenActive();
+    FInsecureSeen = false;
+    ResetPopupGuard();
+  }
+}
+
+void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
+  if (IsTopFrame(frame)) {
+    if (IsActive()) FOwner.ShowAddress(url);
+    SetIconState(2);
+  }
+  if (FPendingNavigation != 0 && frame == FPendingNavigation) {
+    MarkComplete(IsActive());
+    FLoadState = kComplete;
+    FPendingNavigation = 0;
+    RefreshIndicatorsWhenActive();
+    SetIconState(2);
+  }
+  if (IsTopFrame(frame)) WriteBlankPageWhenReady();
+}
+
+void TBrowserTab::OnTitleChange(const QString& text) {
+  FTitle = text;
+  if (IsActive()) FOwner.UpdateCaption();
+  SetCaptionText(text);
+}
+
+void TBrowserTab::OnStatusTextChange(const QString& text) {
+  if (IsActive()) FOwner.ShowStatusText(text);
+}
+
+void TBrowserTab::OnProgressChange(int progress, int progressMax) {
+  FProgress = ProgressPercent(progress, progressMax);
+  SetIconState(FLoadState == kNavigating ? 1 : FLoadState == kNavigated ? 3 : 2);
+  if (IsActive() && progress != progressMax) FOwner.ShowProgress(FProgress);
+}
+
+void TBrowserTab::OnCommandStateChange(TBrowserCommandState command, bool enabled) {
+  switch (command) {
+    case TBrowserCommandState::Forward:
+      FCanGoForward = enabled;
+      break;
+    case TBrowserCommandState::Back:
+      FCanGoBack = enabled;
+      break;
+    case TBrowserCommandState::Update:
+      RefreshIndicatorsWhenActive();
+      break;
+  }
+  FOwner.UpdateBackForward();
+}
+
+void TBrowserTab::OnPrivacyImpactedStateChange(bool impacted) {
+  FPrivacyImpacted = impacted;
+  RefreshIndicatorsWhenActive();
+}
+
+// The answer is larger than the screen, so that the page never shrinks the
+// window it believes it has; the tab keeps the size the page wanted.
+void TBrowserTab::OnClientToHostWindow(int& width, int& height) {
+  FRequestedWidth = width;
+  FRequestedHeight = height;
+  const QSize screenSize = screen() ? screen()->size() : QSize();
+  width += screenSize.width() + 1;
+  height += screenSize.height() + 1;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+class TBrowserTab;
+class TWebBrowser;
+
+// What a browser tab asks of the window that holds it: the main window with
+// its tab strip and tab manager. Every call is made on the UI thread, often
+// from inside an engine event of the tab, so the owner must not destroy a
+// tab synchronously (DestroyTab frees it later, from the event loop).
+class TTabOwner {
+ public:
+  virtual ~TTabOwner() = default;
+
+  // The strip.
+  virtual int VisibleTabCount() const = 0;
+  virtual bool IsActiveTab(const TBrowserTab* tab) const = 0;
+  // The main window is the active window of the desktop.
+  virtual bool IsMainWindowActive() const = 0;
+  // The closing tab is active: activate the tab that follows it (its left
+  // neighbour, or its right one when it is the first).
+  virtual void ActivateSuccessor(TBrowserTab* closing) = 0;
+  // The tab has hidden itself and is to be freed.
+  virtual void DestroyTab(TBrowserTab* tab) = 0;
+  // A new tab in front, and one that stays behind the active tab.
+  virtual TBrowserTab* NewTab() = 0;
+  virtual TBrowserTab* NewTabBehind() = 0;
+  // Free the tabs marked Closing, a little later.
+  virtual void SweepClosing() = 0;
+
+  // What the window shows of its active tab; the tab calls these only while
+  // it is the active one, except UpdateBackForward.
+  virtual void UpdateCaption() = 0;
+  // Zone, secure, busy and privacy panels, read from the tab.
+  virtual void RefreshIndicators(TBrowserTab* tab) = 0;
+  virtual void ShowStatusText(const QString& text) = 0;
+  virtual void ShowProgress(int percent) = 0;
+  virtual void UpdateBackForward() = 0;
+  virtual void AddressNavigated(const QString& url) = 0;
+  virtual void ShowAddress(const QString& url) = 0;
+
+  // The first address of a tab opened for a page's new-window request:
+  // answers whether the tab may load it.
+  virtual bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) = 0;
+  // A page asks for a new window: the popup decision. Setting newControl
+  // hands the window to that control; cancel refuses the request.
+  virtual void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) = 0;
+  // The first completed navigation to a named host since start.
+  virtual void TriggerUpdateCheck() = 0;
+};
