@@ -1,0 +1,184 @@
+// The Qt WebEngine control against pages served on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <memory>
+
+#include "browsing/engine/fake/event_recorder.h"
+#include "browsing/engine/qtwebengine/engine_profile.h"
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "support/http_test_server.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+constexpr int kTimeoutMs = 30000;
+
+// Runs the event loop until the condition holds or the time is up.
+bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return condition();
+}
+
+const QStringList kNavigationEvents{"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"};
+
+class QtWebBrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallQtWebEngine();
+    FServer.AddPage("/a.htm", "<html><head><title>Page A</title></head><body><a href='/b.htm'>Next page</a>"
+                              "<input id=field><div id=edit contenteditable>x</div></body></html>");
+    FServer.AddPage("/b.htm", "<html><head><title>Page B</title></head><body>b</body></html>");
+    FServer.AddRedirect("/moved", FServer.Url("/b.htm"));
+    FServer.AddPage("/frames.htm", "<html><head><title>Frames</title></head><body>"
+                                   "<iframe name=left src='/b.htm'></iframe></body></html>");
+    FServer.AddPage("/popup.htm", "<html><head><title>Opener</title></head><body>"
+                                  "<a id=link href='/b.htm' target=_blank>new</a></body></html>");
+    FServer.AddPage("/retitle.htm", "<html><head><title>First</title></head><body>"
+                                    "<script>setTimeout(function(){document.title='Second';},50)</script></body></html>");
+    FControl = std::make_unique<TQtWebBrowser>();
+    FControl->resize(640, 480);
+    FControl->show();
+    FEvents = new TEventRecorder(*FControl);
+  }
+
+  // Navigates and waits for the top frame's DocumentComplete.
+  void Load(TWebBrowser& control, const QString& url) {
+    int completes = 0;
+    auto connection = QObject::connect(&control, &TWebBrowser::DocumentComplete, [&](TFrameId frame, const QString&) {
+      if (frame == control.Application()) ++completes;
+    });
+    control.Navigate(url);
+    ASSERT_TRUE(WaitFor([&] { return completes > 0; })) << url.toStdString();
+    QObject::disconnect(connection);
+  }
+
+  THttpTestServer FServer;
+  std::unique_ptr<TQtWebBrowser> FControl;
+  TEventRecorder* FEvents = nullptr;
+};
+
+TEST_F(QtWebBrowserTest, TopFrameEventsStateAndHistory) {
+  EXPECT_EQ(FControl->Document(), nullptr);
+  Load(*FControl, FServer.Url("/a.htm"));
+  const QString a = FServer.Url("/a.htm");
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents),
+            QStringList({"BeforeNavigate2 top " + a, "NavigateComplete2 top " + a, "DocumentComplete top " + a}));
+  EXPECT_TRUE(FEvents->Lines().contains("TitleChange Page A"));
+  EXPECT_TRUE(FEvents->Lines().contains("ProgressChange 100/100"));
+  EXPECT_LT(FEvents->Lines().indexOf("DownloadBegin"), FEvents->Lines().indexOf("DownloadComplete"));
+  EXPECT_EQ(FControl->LocationURL(), a);
+  EXPECT_EQ(FControl->LocationName(), "Page A");
+  EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
+  EXPECT_FALSE(FControl->Busy());
+  ASSERT_NE(FControl->Document(), nullptr);
+  EXPECT_EQ(FControl->Document()->Links(), QList<TDocumentLink>({{"Next page", FServer.Url("/b.htm")}}));
+  EXPECT_EQ(FControl->Document()->FrameCount(), 0);
+
+  // A redirect: the request and its redirect are asked for, the target commits.
+  FEvents->Clear();
+  Load(*FControl, FServer.Url("/moved"));
+  const QString b = FServer.Url("/b.htm");
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents),
+            QStringList({"BeforeNavigate2 top " + FServer.Url("/moved"), "BeforeNavigate2 top " + b,
+                         "NavigateComplete2 top " + b, "DocumentComplete top " + b}));
+  EXPECT_TRUE(FEvents->Lines().contains("CommandStateChange Back true"));
+  EXPECT_EQ(FControl->Document()->HistoryLength(), 2);
+
+  FEvents->Clear();
+  FControl->Document()->GoHistory(-1);
+  ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("DocumentComplete top " + a); }));
+  EXPECT_EQ(FControl->LocationURL(), a);
+  EXPECT_TRUE(FEvents->Lines().contains("CommandStateChange Forward true"));
+  EXPECT_TRUE(FEvents->Lines().contains("CommandStateChange Back false"));
+  FControl->GoForward();
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationURL() == b && !FControl->Busy(); }));
+}
+
+TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
+  Load(*FControl, FServer.Url("/frames.htm"));
+  const QString frames = FServer.Url("/frames.htm");
+  const QString b = FServer.Url("/b.htm");
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents),
+            QStringList({"BeforeNavigate2 top " + frames, "NavigateComplete2 top " + frames,
+                         "BeforeNavigate2 frame1 " + b, "NavigateComplete2 frame1 " + b,
+                         "DocumentComplete frame1 " + b, "DocumentComplete top " + frames}));
+  EXPECT_EQ(FControl->Document()->FrameCount(), 1);
+
+  // A refused navigation keeps the page.
+  FEvents->Clear();
+  FEvents->CancelNavigationTo(FServer.Url("/a.htm"));
+  FControl->Navigate(FServer.Url("/a.htm"));
+  ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("BeforeNavigate2 top " + FServer.Url("/a.htm")); }));
+  FControl->Navigate(FServer.Url("/retitle.htm"));
+  ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("TitleChange Second"); }));
+  EXPECT_EQ(FControl->LocationURL(), FServer.Url("/retitle.htm"));
+  EXPECT_FALSE(FEvents->Lines().contains("NavigateComplete2 top " + FServer.Url("/a.htm")));
+  EXPECT_FALSE(FServer.Requests().contains("/a.htm"));
+  EXPECT_TRUE(FEvents->Lines().contains("TitleChange First"));
+  EXPECT_EQ(FControl->LocationName(), "Second");
+}
+
+TEST_F(QtWebBrowserTest, NewWindowIsShownByTheControlHandedBack) {
+  std::unique_ptr<TQtWebBrowser> shown;
+  std::unique_ptr<TEventRecorder> shownEvents;
+  bool refuse = true;
+  QObject::connect(FControl.get(), &TWebBrowser::NewWindow2, [&](TWebBrowser*& control, bool& cancel) {
+    if (refuse) {
+      cancel = true;
+      return;
+    }
+    shown = std::make_unique<TQtWebBrowser>();
+    shownEvents = std::make_unique<TEventRecorder>(*shown);
+    control = shown.get();
+  });
+  Load(*FControl, FServer.Url("/popup.htm"));
+  const QString click = "document.getElementById('link').click()";
+  FControl->RunScript(click);
+  ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("NewWindow2"); }));
+  EXPECT_EQ(shown, nullptr);
+
+  refuse = false;
+  FControl->RunScript("window.open('/b.htm')");
+  ASSERT_TRUE(WaitFor([&] { return shown != nullptr; }));
+  ASSERT_TRUE(WaitFor([&] { return shown->LocationURL() == FServer.Url("/b.htm") && !shown->Busy() &&
+                                   shown->ReadyState() == TReadyState::Complete; }));
+  EXPECT_EQ(shown->LocationName(), "Page B");
+  EXPECT_EQ(shownEvents->Lines(kNavigationEvents).first(), "BeforeNavigate2 top " + FServer.Url("/b.htm"));
+  EXPECT_EQ(FControl->LocationURL(), FServer.Url("/popup.htm"));
+}
+
+TEST_F(QtWebBrowserTest, FocusTextSizeAndErrors) {
+  Load(*FControl, FServer.Url("/a.htm"));
+  TWebDocument* document = FControl->Document();
+  FControl->setFocus();
+  FControl->RunScript("document.getElementById('field').focus()");
+  ASSERT_TRUE(WaitFor([&] { return document->FocusedTag() == "INPUT"; }));
+  EXPECT_FALSE(document->FocusedEditable());
+  FControl->RunScript("document.getElementById('edit').focus()");
+  ASSERT_TRUE(WaitFor([&] { return document->FocusedTag() == "DIV"; }));
+  EXPECT_TRUE(document->FocusedEditable());
+  // A page that writes look-alike reports to its console is not heard.
+  FControl->RunScript("console.log('\\u0001vk: {\"k\":\"focus\",\"top\":true,\"tag\":\"TEXTAREA\"}')");
+  FControl->RunScript("document.getElementById('field').focus()");
+  ASSERT_TRUE(WaitFor([&] { return document->FocusedTag() == "INPUT"; }));
+
+  for (const auto& [written, read] : {std::pair{4, 4}, {0, 0}, {9, 4}, {-3, 0}, {2, 2}}) {
+    FControl->SetTextSize(written);
+    EXPECT_EQ(FControl->TextSize(), read) << written;
+  }
+
+  FServer.AddPage("/gone.htm", "<html><body>gone</body></html>", 404);
+  FEvents->Clear();
+  Load(*FControl, FServer.Url("/gone.htm"));
+  EXPECT_EQ(FEvents->Lines({"NavigateError"}), QStringList("NavigateError top " + FServer.Url("/gone.htm") + " 404"));
+  EXPECT_EQ(FEvents->Lines({"SetSecureLockIcon"}), QStringList());
+}
+}  // namespace

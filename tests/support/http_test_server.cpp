@@ -1,0 +1,42 @@
+#include "support/http_test_server.h"
+
+#include <QTcpSocket>
+
+THttpTestServer::THttpTestServer() {
+  FServer.listen(QHostAddress::LocalHost, 0);
+  connect(&FServer, &QTcpServer::newConnection, this, [this] {
+    while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+      connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
+      connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    }
+  });
+}
+
+QString THttpTestServer::Url(const QString& path) const {
+  return QString("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path);
+}
+
+void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status) {
+  FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n"});
+}
+
+void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
+  FResponses.insert(path, {302, {}, "Location: " + target.toUtf8() + "\r\n"});
+}
+
+void THttpTestServer::Serve(QTcpSocket* socket) {
+  if (!socket->canReadLine() || socket->property("answered").toBool()) return;
+  const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
+  const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
+  socket->setProperty("answered", true);
+  FRequests.append(path);
+  socket->write(Answer(path));
+  socket->disconnectFromHost();
+}
+
+QByteArray THttpTestServer::Answer(const QString& path) const {
+  const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
+  return "HTTP/1.0 " + QByteArray::number(response.Status) + " Test\r\n" + response.Headers +
+         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\nCache-Control: no-store\r\n" +
+         "Connection: close\r\n\r\n" + response.Body;
+}
