@@ -46,13 +46,40 @@ void TNavRecorder::RecordCompleted(const QString& url) {
       if (newLength == 0) FHistory.Clear();
       FHistory.Append(title, url, FPendingTarget);
     }
-  } else if (oldLength == newLength) {
-    FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
-  } else {
+  } else if (oldLength > newLength) {
     // The history got shorter: a new page cut off the forward entries. Its
     // length counts the new page, so the entries before it are one fewer.
     FHistory.Push(title, url, newLength - 1, FPendingTarget);
+  } else if (IsMoveThroughHistory(url)) {
+    FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
+  } else {
+    AppendAfterCurrent(title, url);
   }
+}
+
+// The history kept its length: the engine either moved through it (a back or
+// forward step, a jump from the lists, a reload) or a new page took the place
+// of the entries after the current one (back one step from C in A B C, then
+// D: A B D), or of its oldest entry when the engine's history is full.
+//
+// The back and forward state tells them apart. A new page always leaves
+// forward disabled and back enabled, as there is a page before it. A move
+// that leaves forward disabled has landed on the last entry, so it reports
+// that entry's address and frame. Whether we asked for the move does not
+// help: single steps go to the control directly, and a jump past either end
+// of the engine's history starts no navigation, so such a mark could outlive
+// its move and mislabel the next new page.
+bool TNavRecorder::IsMoveThroughHistory(const QString& url) const {
+  if (FForwardEnabled || !FBackEnabled || FHistory.IsEmpty()) return true;
+  const TNavStackEntry& last = FHistory.Entry(FHistory.Count() - 1);
+  return last.Address == url && last.FrameName == FPendingTarget;
+}
+
+void TNavRecorder::AppendAfterCurrent(const QString& title, const QString& url) {
+  // With nothing after the current entry to replace, the engine made room by
+  // dropping its oldest entry; the list follows so it keeps the same length.
+  if (FHistory.Position() == FHistory.Count() - 1) FHistory.DropOldest();
+  FHistory.Push(title, url, FHistory.Position() + 1, FPendingTarget);
 }
 
 void TNavRecorder::TitleChange(const QString& title) { FHistory.SetCurrentTitle(title); }

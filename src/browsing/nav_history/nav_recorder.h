@@ -20,6 +20,9 @@ using TNavFrame = quint64;
 //   CommandStateChange(command, enabled) -> CommandStateChange(command, enabled)
 //
 // and the back and forward lists call GoHistory(tag) for a chosen entry.
+// The recording reads the back and forward state when a navigation
+// completes, so the state the control has after that navigation must have
+// reached CommandStateChange before NavigateComplete2 is forwarded.
 //
 // One navigation at a time is followed: the first that qualifies (the top
 // frame, or a named target frame inside a frameset) until its frame
@@ -49,6 +52,8 @@ class TNavRecorder {
 
  private:
   void RecordCompleted(const QString& url);
+  bool IsMoveThroughHistory(const QString& url) const;
+  void AppendAfterCurrent(const QString& title, const QString& url);
 
   TNavHistoryEngine& FEngine;
   TNavStack FHistory;

@@ -17,6 +17,12 @@ void TNavStack::Push(const QString& title, const QString& address, int keep, con
   Append(title, address, frameName);
 }
 
+void TNavStack::DropOldest() {
+  if (FEntries.isEmpty()) return;
+  FEntries.removeFirst();
+  FPosition = qMax(0, FPosition - 1);
+}
+
 void TNavStack::Sync(const QString& address, const QString& frameName, bool backEnabled,
                      bool forwardEnabled) {
   if (FEntries.isEmpty()) return;

@@ -26,6 +26,9 @@ class TNavStack {
   void Append(const QString& title, const QString& address, const QString& frameName);
   // Keeps the first `keep` entries (all when there are no more), then appends.
   void Push(const QString& title, const QString& address, int keep, const QString& frameName);
+  // Removes the first entry; Position stays on the entry it named (or the
+  // new first one when that was the one removed).
+  void DropOldest();
   // Follows a move through the engine's history: to the first entry without
   // back, to the last without forward, else to the first entry with this
   // address and frame (exact comparison); no match leaves Position alone.

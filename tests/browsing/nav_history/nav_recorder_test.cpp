@@ -99,7 +99,8 @@ TEST(TNavRecorder, CompletedNavigationFollowsTheHistoryLength) {
   const Case cases[] = {
       {"longer: a new page is appended", 4, true, false, "A B C *D"},
       {"longer with forward enabled: only a move", 4, true, true, "A B *C"},
-      {"same length without forward: the last entry", 3, true, false, "A B *C"},
+      // The engine's history is full: it dropped A to make room for D.
+      {"same length at the last entry: the oldest gives way", 3, true, false, "B C *D"},
       {"same length without back: the first entry", 3, false, true, "*A B C"},
       // After going back to A a new page D leaves the history A D: the
       // reported length counts D, so one entry stays before it.
@@ -128,6 +129,59 @@ TEST(TNavRecorder, NewPageAfterGoingBackReplacesTheForwardEntries) {
   tab.Visit("D", 3, true, false);
   EXPECT_EQ(tab.History(), "A B *D");
   EXPECT_EQ(Describe(BackMenuItems(tab.Recorder.History())), "title B|B|-1, title A|A|-2");
+}
+
+// A completion that leaves the history length alone is either a move
+// through the history or a new page; the list must tell which. Each step is
+// the control's navigation, after a jump from the lists when listJump is set.
+TEST(TNavRecorder, SameLengthTellsMovesFromNewPages) {
+  struct Step {
+    int listJump;
+    const char* url;
+    int length;
+    bool back;
+    bool forward;
+  };
+  struct Case {
+    const char* name;
+    QStringList opened;
+    QList<Step> steps;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"back one, then a new page",
+       {"A", "B", "C"},
+       {{0, "B", 3, true, true}, {0, "D", 3, true, false}},
+       "A B *D"},
+      {"back two, then a new page",
+       {"A", "B", "C", "D"},
+       {{0, "C", 4, true, true}, {0, "B", 4, true, true}, {0, "E", 3, true, false}},
+       "A B *E"},
+      {"back one at the cap, then a new page",
+       {"A", "B", "C"},
+       {{0, "D", 3, true, false}, {0, "C", 3, true, true}, {0, "E", 3, true, false}},
+       "B C *E"},
+      {"back step from the list", {"A", "B", "C"}, {{-1, "B", 3, true, true}}, "A *B C"},
+      {"back, then forward to the last entry",
+       {"A", "B", "C"},
+       {{-2, "A", 3, false, true}, {0, "B", 3, true, true}, {0, "C", 3, true, false}},
+       "A B *C"},
+      {"forward from the list to the last entry",
+       {"A", "B", "C"},
+       {{-1, "B", 3, true, true}, {1, "C", 3, true, false}},
+       "A B *C"},
+      {"reload of the last page", {"A", "B", "C"}, {{0, "C", 3, true, false}}, "A B *C"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTab tab;
+    tab.OpenPages(c.opened);
+    for (const Step& step : c.steps) {
+      if (step.listJump) tab.Recorder.GoHistory(step.listJump);
+      tab.Visit(step.url, step.length, step.back, step.forward);
+    }
+    EXPECT_EQ(tab.History(), c.expected);
+  }
 }
 
 TEST(TNavRecorder, WhichNavigationsAreRecorded) {
