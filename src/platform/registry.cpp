@@ -1,11 +1,15 @@
-// A hive on disk: reads re-load the file only when its stat changed; writes
-// are taken under an flock on a lock file beside the hive, re-read the file if
-// another process changed it, and replace it whole through QSaveFile.
+// A hive on disk: writes are taken under an flock on a lock file beside the
+// hive, re-read the file if another process changed it, replace it whole
+// through QSaveFile and then count the write in the shared change counter.
+// A read whose counter is unchanged uses the data it has without a system
+// call; otherwise, and at least every half second for changes made by hand,
+// it looks at the file's stat and re-loads the file when that changed.
 #include "platform/registry.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDateTime>
@@ -16,8 +20,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "platform/folders.h"
+#include "platform/registry_counter.h"
 
 namespace {
 // What identifies one version of the file: it is replaced by a rename on
@@ -40,6 +46,30 @@ TFileStamp StampOfPath(const QByteArray& path) {
   struct stat info;
   if (::stat(path.constData(), &info) != 0) return {};
   return StampOf(info);
+}
+
+// How often a reader looks at the file although no writer counted a change:
+// a hive edited by hand or copied in changes no counter.
+constexpr qint64 kHandEditCheckMs = 500;
+
+// A monotonic clock of a few milliseconds' resolution, read without a
+// system call.
+qint64 CoarseMilliseconds() {
+  struct timespec now;
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+QString CounterPath(const QString& hivePath) { return QFileInfo(hivePath).absolutePath() + "/registry.seq"; }
+
+// Hives of other names share the first counter: a write counted for another
+// hive only makes a reader look at its file once more.
+int CounterSlot(const QString& rootName) {
+  static const QString roots[TRegChangeCounter::kSlots] = {"HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
+                                                           "HKEY_CLASSES_ROOT"};
+  for (int slot = 0; slot < TRegChangeCounter::kSlots; ++slot)
+    if (rootName == roots[slot]) return slot;
+  return 0;
 }
 
 QString SystemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
@@ -91,9 +121,20 @@ QString ValuePath(const QString& key, const QString& name) {
 
 class TRegHive::TState {
  public:
+  TState(const QString& filePath, const QString& rootName)
+      : NativePath(QFile::encodeName(filePath)), Counter(CounterPath(filePath), CounterSlot(rootName)) {}
+  // No writer counted a change since the file was last looked at, and the
+  // look for a change made by hand is not due.
+  bool IsCurrent(qint64 now) const {
+    return Loaded && Counter.IsMapped() && now - CheckedAt < kHandEditCheckMs && Counter.Load() == SeenCount;
+  }
+
   QByteArray NativePath;
   TRegHiveData Data;
   TFileStamp Stamp;
+  TRegChangeCounter Counter;
+  std::uint64_t SeenCount = 0;  // the hive's write count when Stamp was taken
+  qint64 CheckedAt = std::numeric_limits<qint64>::min() / 2;  // last look for a change made by hand
   bool Loaded = false;
   // The file on disk could not be read or set aside: never write over it.
   bool Blocked = false;
@@ -101,14 +142,23 @@ class TRegHive::TState {
 };
 
 TRegHive::TRegHive(QString filePath, QString rootName)
-    : FFilePath(std::move(filePath)), FRootName(std::move(rootName)), FState(std::make_unique<TState>()) {
-  FState->NativePath = QFile::encodeName(FFilePath);
-}
+    : FFilePath(std::move(filePath)),
+      FRootName(std::move(rootName)),
+      FState(std::make_unique<TState>(FFilePath, FRootName)) {}
 
 TRegHive::~TRegHive() = default;
 
 void TRegHive::Refresh(bool locked) const {
   TState& state = *FState;
+  const qint64 now = CoarseMilliseconds();
+  if (!locked && state.IsCurrent(now)) return;
+  if (now - state.CheckedAt >= kHandEditCheckMs) {
+    state.Counter.Verify();
+    state.CheckedAt = now;
+  }
+  // The count is taken before the file is looked at, so that a write counted
+  // in between is looked for again by the next read.
+  state.SeenCount = state.Counter.Load();
   if (state.Loaded && StampOfPath(state.NativePath) == state.Stamp) return;
   QFile file(FFilePath);
   if (!file.open(QIODevice::ReadOnly)) {
@@ -145,6 +195,7 @@ void TRegHive::SetAside(const QString& reason) const {
   TState& state = *FState;
   const QString copy = SetAsideName(FFilePath);
   if (!QFile::rename(FFilePath, copy)) return ReadAsEmpty(reason);
+  state.SeenCount = state.Counter.Increment();
   state.Data = {};
   state.Loaded = true;
   state.Stamp = StampOfPath(state.NativePath);
@@ -173,9 +224,10 @@ void TRegHive::Change(const QString& what, const std::function<bool(TRegHiveData
   const QString target = what.isEmpty() ? QString("The registry") : QString("The registry key or value \"%1\"").arg(what);
   if (!QDir().mkpath(QFileInfo(FFilePath).absolutePath()))
     throw ERegistryWriteError(QString("%1 cannot be saved: the folder of %2 cannot be created.").arg(target, FFilePath));
+  TState& state = *FState;
+  state.Counter.Attach();
   TFileLock lock(FFilePath);
   Refresh(true);
-  TState& state = *FState;
   if (state.Blocked)
     throw ERegistryWriteError(
         QString("%1 cannot be saved: the file %2 cannot be read (%3).").arg(target, FFilePath, state.BlockReason));
@@ -185,6 +237,7 @@ void TRegHive::Change(const QString& what, const std::function<bool(TRegHiveData
   const QByteArray bytes = next.Serialize(FRootName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw ERegistryWriteError(QString("%1 cannot be saved in %2: %3").arg(target, FFilePath, file.errorString()));
+  state.SeenCount = state.Counter.Increment();
   state.Data = std::move(next);
   state.Stamp = StampOfPath(state.NativePath);
 }

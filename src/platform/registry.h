@@ -24,7 +24,9 @@
 // Every write is atomic (the whole file is written to a temporary file and
 // renamed) and is taken under a cross-process lock, after re-reading the file
 // when another process changed it, so two processes never lose each other's
-// values. A read re-loads the file only when it changed on disk.
+// values. A read re-loads the file only when it changed on disk: a write
+// through this class is seen by the very next read in any process of the
+// user; a file edited by hand within about half a second.
 
 enum class TRegValueType { String, ExpandString, DWord, Binary };
 
