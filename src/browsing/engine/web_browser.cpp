@@ -38,3 +38,14 @@ TWebBrowser* CreateWebBrowser(QWidget* parent) {
   if (!InstalledFactory()) throw EVarkelionError("No page engine is installed.");
   return InstalledFactory()(parent);
 }
+
+void TWebBrowser::ReportHistoryState(bool canGoBack, bool canGoForward) {
+  if (canGoForward != FForwardEnabled) {
+    FForwardEnabled = canGoForward;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Forward, canGoForward);
+  }
+  if (canGoBack != FBackEnabled) {
+    FBackEnabled = canGoBack;
+    Q_EMIT CommandStateChange(TBrowserCommandState::Back, canGoBack);
+  }
+}

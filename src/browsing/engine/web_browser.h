@@ -144,9 +144,14 @@ class TWebBrowser : public QWidget {
 
  protected:
   static TFrameId NewFrameId();
+  // Raises CommandStateChange for each direction whose state differs from
+  // the last one reported.
+  void ReportHistoryState(bool canGoBack, bool canGoForward);
 
  private:
   TFrameId FApplication = NewFrameId();
+  bool FBackEnabled = false;
+  bool FForwardEnabled = false;
 };
 
 // Makes controls; installed once at start by the application (the Qt

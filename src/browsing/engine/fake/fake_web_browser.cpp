@@ -109,8 +109,10 @@ void TFakeWebBrowser::Commit(const TPendingLoad& load) {
   FHasDocument = true;
   FReadyState = TReadyState::Interactive;
   FDocument.SetFocus(QString(), false);
-  Q_EMIT NavigateComplete2(Application(), load.Url);
+  // The history's state is current before the commit is reported, so a
+  // listener that records the navigation sees where it leads.
   UpdateCommandState();
+  Q_EMIT NavigateComplete2(Application(), load.Url);
 }
 
 void TFakeWebBrowser::LoadFrame(const TFakeFrame& frame, const QString& targetName) {
@@ -153,16 +155,7 @@ void TFakeWebBrowser::RequestGeometry(int width, int height) {
 }
 
 void TFakeWebBrowser::UpdateCommandState() {
-  const bool back = FHistoryIndex > 0;
-  const bool forward = FHistoryIndex + 1 < FHistory.size();
-  if (forward != FForwardEnabled) {
-    FForwardEnabled = forward;
-    Q_EMIT CommandStateChange(TBrowserCommandState::Forward, forward);
-  }
-  if (back != FBackEnabled) {
-    FBackEnabled = back;
-    Q_EMIT CommandStateChange(TBrowserCommandState::Back, back);
-  }
+  ReportHistoryState(FHistoryIndex > 0, FHistoryIndex + 1 < FHistory.size());
 }
 
 bool TFakeWebBrowser::ExecCommand(TDocumentCommand command) {

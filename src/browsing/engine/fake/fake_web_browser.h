@@ -109,8 +109,6 @@ class TFakeWebBrowser : public TWebBrowser {
   int FFrameOrdinal = 0;
   bool FDeferred = false;
   bool FHasDocument = false;
-  bool FBackEnabled = false;
-  bool FForwardEnabled = false;
   bool FSuppressScriptErrors = false;
 };
 

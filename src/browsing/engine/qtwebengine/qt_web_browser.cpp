@@ -181,9 +181,11 @@ void TQtWebBrowser::CommitTopFrame(const QString& url) {
   FHasDocument = true;
   FDocument.Reset();
   FReadyState = TReadyState::Interactive;
+  // The history's state is current before the commit is reported, so a
+  // listener that records the navigation sees where it leads.
+  UpdateCommandState();
   Q_EMIT NavigateComplete2(Application(), url);
   UpdateSecureLock();
-  UpdateCommandState();
 }
 
 // Sub frames still loading when the top load ends are complete as far as
@@ -228,16 +230,7 @@ void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {
 }
 
 void TQtWebBrowser::UpdateCommandState() {
-  const bool back = FPage->history()->canGoBack();
-  const bool forward = FPage->history()->canGoForward();
-  if (forward != FForwardEnabled) {
-    FForwardEnabled = forward;
-    Q_EMIT CommandStateChange(TBrowserCommandState::Forward, forward);
-  }
-  if (back != FBackEnabled) {
-    FBackEnabled = back;
-    Q_EMIT CommandStateChange(TBrowserCommandState::Back, back);
-  }
+  ReportHistoryState(FPage->history()->canGoBack(), FPage->history()->canGoForward());
 }
 
 void TQtWebBrowser::UpdateSecureLock() {

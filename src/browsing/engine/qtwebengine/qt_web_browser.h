@@ -112,8 +112,6 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   bool FTopCommitted = false;
   bool FHasDocument = false;
   bool FLoading = false;
-  bool FBackEnabled = false;
-  bool FForwardEnabled = false;
   bool FSuppressScriptErrors = false;
   int FSecureLockLevel = 0;
   int FZone = 3;
