@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -47,7 +48,10 @@ QWebEngineProfile* EngineProfile() {
   static QWebEngineProfile* profile = [] {
     DisableSandboxForRoot();
     auto* made = new QWebEngineProfile(QStringLiteral("Varkelion"), QCoreApplication::instance());
-    made->setPersistentStoragePath(LocalAppDataBase() + "/Quandrell/Varkelion/Engine");
+    const QString storage = LocalAppDataBase() + "/Quandrell/Varkelion/Engine";
+    QDir().mkpath(storage);
+    QDir().mkpath(CacheFolder());
+    made->setPersistentStoragePath(storage);
     made->setCachePath(CacheFolder());
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
