@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "platform/registry.h"
 
@@ -252,6 +253,66 @@ TEST_F(RegistryTest, TwoProcessesWritingAtOnceLoseNothing) {
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(hive.ReadString("Software\\Concurrent", "one-" + QString::number(i)), QString::number(i));
     EXPECT_EQ(hive.ReadString("Software\\Concurrent", "two-" + QString::number(i)), QString::number(i));
+  }
+}
+
+TEST_F(RegistryTest, AWriteOfAnotherProcessIsSeenByTheNextRead) {
+  TRegHive hive(HivePath(), kRoot);
+  hive.WriteString("Software\\Concurrent", "p-0", "old");
+  EXPECT_EQ(hive.ReadString("Software\\Concurrent", "p-0"), "old");
+
+  QProcess writer;
+  writer.start(QCoreApplication::applicationDirPath() + "/registry_writer", {HivePath(), "p-", "1"});
+  ASSERT_TRUE(writer.waitForFinished(30000));
+  ASSERT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().constData();
+  EXPECT_EQ(hive.ReadString("Software\\Concurrent", "p-0"), "0");
+}
+
+TEST_F(RegistryTest, AFileEditedByHandIsSeenSoon) {
+  TRegHive hive(HivePath(), kRoot);
+  hive.WriteString(kKey, "Title", "written");
+  EXPECT_EQ(hive.ReadString(kKey, "Title"), "written");
+
+  WriteFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\" + kKey.toUtf8() + "]\n\"Title\"=\"edited by hand\"\n");
+  std::optional<QString> seen;
+  for (int tries = 0; tries < 500 && seen != "edited by hand"; ++tries) {
+    QThread::msleep(10);
+    seen = hive.ReadString(kKey, "Title");
+  }
+  EXPECT_EQ(seen, "edited by hand");
+}
+
+TEST_F(RegistryTest, ADamagedCounterFileIsLeftAloneAndWritesAreStillSeenAtOnce) {
+  const QList<std::pair<const char*, QByteArray>> damaged = {
+      {"too short", "abc"},
+      {"too long", QByteArray(100, 'x')},
+      {"a folder", {}},
+      {"a link elsewhere", {}},
+  };
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    QTemporaryDir dir;
+    const QString counter = dir.path() + "/registry.seq";
+    if (QByteArray(name) == "a folder") {
+      ASSERT_TRUE(QDir().mkdir(counter));
+    } else if (QByteArray(name) == "a link elsewhere") {
+      ASSERT_TRUE(QFile::link(dir.path() + "/elsewhere", counter));
+    } else {
+      QFile file(counter);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    }
+
+    TRegHive first(dir.path() + "/user.reg", kRoot);
+    TRegHive second(dir.path() + "/user.reg", kRoot);
+    EXPECT_EQ(first.ReadString(kKey, "Shared"), std::nullopt);
+    second.WriteString(kKey, "Shared", "1");
+    EXPECT_EQ(first.ReadString(kKey, "Shared"), "1");
+    second.WriteString(kKey, "Shared", "2");
+    EXPECT_EQ(first.ReadString(kKey, "Shared"), "2");
+
+    EXPECT_EQ(FileBytes(counter), bytes);
+    EXPECT_FALSE(QFile::exists(dir.path() + "/elsewhere"));
   }
 }
 
