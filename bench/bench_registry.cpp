@@ -1,8 +1,10 @@
-// Cost of an option read from an unchanged hive of about 500 values (one stat
-// and two hash lookups) and of one value written into it (lock, re-check,
-// whole-file atomic save).
+// Cost of an option read from an unchanged hive of about 500 values (a look at
+// the shared write counter and two hash lookups), of the same read when the
+// counter file is damaged (a stat of the hive on every read), and of one value
+// written into it (lock, re-check, whole-file atomic save).
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/registry.h"
@@ -28,6 +30,21 @@ void BM_ReadStringUnchangedHive(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(hive.ReadString(kSettings, name));
 }
 BENCHMARK(BM_ReadStringUnchangedHive);
+
+void BM_ReadStringWithoutCounter(benchmark::State& state) {
+  QTemporaryDir folder;
+  QFile counter(folder.path() + "/registry.seq");
+  if (!counter.open(QIODevice::WriteOnly) || counter.write("damaged") != 7) {
+    state.SkipWithError("the damaged counter file cannot be written");
+    return;
+  }
+  counter.close();
+  TRegHive hive(folder.path() + "/user.reg", "HKEY_CURRENT_USER");
+  FillHive(hive);
+  const QString name = "Option57";
+  for (auto _ : state) benchmark::DoNotOptimize(hive.ReadString(kSettings, name));
+}
+BENCHMARK(BM_ReadStringWithoutCounter);
 
 void BM_WriteOneValue(benchmark::State& state) {
   TRegHive& hive = Registry().CurrentUser();
