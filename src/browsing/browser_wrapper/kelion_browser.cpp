@@ -6,7 +6,7 @@
 #include "util/url_strings.h"
 
 TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* parent)
-    : QWidget(parent), FBrowser(CreateWebBrowser(this)) {
+    : QWidget(parent), FBrowser(CreateWebBrowser(this)), FControlHistory(*FBrowser), FRecorder(FControlHistory) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(FBrowser);
@@ -19,6 +19,7 @@ TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* paren
 
   connect(FBrowser, &TWebBrowser::BeforeNavigate2, this, &TKelionBrowser::HandleBeforeNavigate2);
   connect(FBrowser, &TWebBrowser::NavigateComplete2, this, &TKelionBrowser::HandleNavigateComplete2);
+  connect(FBrowser, &TWebBrowser::DocumentComplete, this, &TKelionBrowser::HandleDocumentComplete);
   connect(FBrowser, &TWebBrowser::TitleChange, this, &TKelionBrowser::HandleTitleChange);
   connect(FBrowser, &TWebBrowser::CommandStateChange, this, &TKelionBrowser::HandleCommandStateChange);
   connect(FBrowser, &TWebBrowser::DownloadBegin, this, &TKelionBrowser::OnDownloadBeginWrapper);
@@ -52,78 +53,61 @@ void TKelionBrowser::RefreshCompletely() {
 
 void TKelionBrowser::HandleBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName,
                                            bool& cancel) {
-  bool recorded = false;
-  const bool scriptOrMail = StartsWith(url, QStringLiteral("mailto:")) || StartsWith(url, QStringLiteral("javascript:"));
-  if (!scriptOrMail && FPendingFrame == 0) {
-    const bool qualifies = frame == FBrowser->Application() || (FFrameCount > 0 && !targetFrameName.isEmpty());
-    if (qualifies) {
-      FPendingFrame = frame;
-      FPendingTarget = targetFrameName;
-      recorded = true;
-    }
-  }
+  const bool topFrame = frame == FBrowser->Application();
+  if (topFrame) RecordDeferred();
+  FRecorder.BeforeNavigate2(frame, topFrame, url, targetFrameName);
   Q_EMIT OnBeforeNavigate2Wrapper(frame, url, targetFrameName, cancel);
-  // A refused navigation never completes; left pending it would keep every
-  // later navigation of this control out of the history.
-  if (cancel && recorded) {
-    FPendingFrame = 0;
-    FPendingTarget.clear();
-  }
+  if (cancel) FRecorder.NavigationCancelled(frame);
 }
 
 void TKelionBrowser::HandleNavigateComplete2(TFrameId frame, const QString& url) {
-  if (FPendingFrame != 0 && frame == FPendingFrame) {
-    RecordHistory(url);
-    FPendingFrame = 0;
-  }
+  FDeferredFrames.append(frame);
+  FDeferredSteps.append([this, frame, url] { FRecorder.NavigateComplete2(frame, url); });
   Q_EMIT OnNavigateComplete2Wrapper(frame, url);
 }
 
-void TKelionBrowser::RecordHistory(const QString& url) {
-  if (TWebDocument* document = FBrowser->Document()) FFrameCount = document->FrameCount();
-  const int oldLength = FHistoryLen;
-  const int newLength = HistoryLength();
-  FHistoryLen = newLength;
-  const QString title = FBrowser->LocationName();
+// The engine reports a navigation's commit before it knows what the history
+// reads of it: the back and forward state follows the commit, the frames of
+// the page are counted when its document completes. So a completed
+// navigation reaches the history when the document of its frame completes
+// (the top document's when the top frame is among them), or at the latest
+// when the next page starts.
+void TKelionBrowser::HandleDocumentComplete(TFrameId frame) {
+  const TFrameId top = FBrowser->Application();
+  if (frame == top || (!FDeferredFrames.contains(top) && FDeferredFrames.contains(frame))) RecordDeferred();
+}
 
-  if (oldLength < newLength || newLength == 0) {
-    if (FForwardEnabled) {
-      FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
-    } else {
-      if (newLength == 0) FHistory.Clear();
-      FHistory.Append(title, url, FPendingTarget);
-    }
-  } else if (oldLength == newLength) {
-    FHistory.Sync(url, FPendingTarget, FBackEnabled, FForwardEnabled);
-  } else {
-    FHistory.Push(title, url, newLength, FPendingTarget);
-  }
+void TKelionBrowser::RecordDeferred() {
+  const QList<std::function<void()>> steps = std::exchange(FDeferredSteps, {});
+  FDeferredFrames.clear();
+  for (const auto& step : steps) step();
 }
 
 void TKelionBrowser::HandleTitleChange(const QString& text) {
-  FHistory.SetCurrentTitle(text);
+  if (FDeferredSteps.isEmpty()) {
+    FRecorder.TitleChange(text);
+  } else {
+    FDeferredSteps.append([this, text] { FRecorder.TitleChange(text); });
+  }
   FLastTitle = text;
   Q_EMIT OnTitleChangeWrapper(text);
 }
 
+static_assert(static_cast<int>(TBrowserCommandState::Forward) == TNavRecorder::kCommandForward &&
+              static_cast<int>(TBrowserCommandState::Back) == TNavRecorder::kCommandBack);
+
 void TKelionBrowser::HandleCommandStateChange(TBrowserCommandState command, bool enabled) {
-  if (command == TBrowserCommandState::Forward) FForwardEnabled = enabled;
-  if (command == TBrowserCommandState::Back) FBackEnabled = enabled;
+  FRecorder.CommandStateChange(static_cast<int>(command), enabled);
   Q_EMIT OnCommandStateChangeWrapper(command, enabled);
 }
 
 TWebDocument* TKelionBrowser::FocusedDocument() const { return FBrowser->Document(); }
 
-int TKelionBrowser::HistoryLength() const {
-  TWebDocument* document = FBrowser->Document();
-  return document ? document->HistoryLength() : 0;
-}
+int TKelionBrowser::HistoryLength() const { return FControlHistory.HistoryLength(); }
 
 void TKelionBrowser::GoHistory(int offset) {
-  TWebDocument* document = FBrowser->Document();
-  if (!document) return;
-  document->GoHistory(offset);
-  FHistory.MoveBy(offset);
+  RecordDeferred();
+  FRecorder.GoHistory(offset);
 }
 
 void TKelionBrowser::WriteDocument(const QString& html) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
 
 #include "browsing/engine/web_browser.h"
-#include "browsing/nav_history/nav_stack.h"
+#include "browsing/browser_wrapper/control_history.h"
+#include "browsing/nav_history/nav_recorder.h"
 
 // The host side of one page engine control, which it makes and fills: it
 // records the tab's navigation history, routes the keys the engine leaves to
@@ -24,14 +26,10 @@ class TKelionBrowser : public QWidget {
   explicit TKelionBrowser(const QStringList& helperClassIds, QWidget* parent = nullptr);
 
   TWebBrowser* Control() const { return FBrowser; }
-  TNavStack& History() { return FHistory; }
-  const TNavStack& History() const { return FHistory; }
-  TFrameId PendingFrame() const { return FPendingFrame; }
-  const QString& PendingTarget() const { return FPendingTarget; }
-  int HistoryLen() const { return FHistoryLen; }
-  int FrameCount() const { return FFrameCount; }
-  bool BackEnabled() const { return FBackEnabled; }
-  bool ForwardEnabled() const { return FForwardEnabled; }
+  // The pages this control has shown, for the back and forward lists.
+  const TNavStack& History() const { return FRecorder.History(); }
+  bool BackEnabled() const { return FRecorder.BackEnabled(); }
+  bool ForwardEnabled() const { return FRecorder.ForwardEnabled(); }
   const QString& LastTitle() const { return FLastTitle; }
 
   void NavigateStopFirst(const QString& url);
@@ -118,21 +116,21 @@ class TKelionBrowser : public QWidget {
   void LoadHelperObject(const QString& classId);
   void HandleBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
   void HandleNavigateComplete2(TFrameId frame, const QString& url);
+  void HandleDocumentComplete(TFrameId frame);
   void HandleTitleChange(const QString& text);
   void HandleCommandStateChange(TBrowserCommandState command, bool enabled);
-  void RecordHistory(const QString& url);
+  void RecordDeferred();
   bool HandleKeyPress(const class QKeyEvent& key);
   bool FocusIsEditable() const;
   void StopWhenBusy();
   void DocumentMarkup(std::function<void(const QString& markup, bool ok)> done);
 
   TWebBrowser* FBrowser;
-  TNavStack FHistory;
-  TFrameId FPendingFrame = 0;
-  QString FPendingTarget;
-  int FHistoryLen = 0;
-  int FFrameCount = 0;
-  bool FBackEnabled = false;
-  bool FForwardEnabled = false;
+  TControlHistory FControlHistory;
+  TNavRecorder FRecorder;
+  // Completed navigations (and the titles that came after them) wait for
+  // the history until the document is complete; see RecordDeferred.
+  QList<std::function<void()>> FDeferredSteps;
+  QList<TFrameId> FDeferredFrames;
   QString FLastTitle;
 };

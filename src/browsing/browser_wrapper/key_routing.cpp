@@ -43,8 +43,8 @@ bool TKelionBrowser::HandleKeyPress(const QKeyEvent& key) {
 
   if (key.key() != Qt::Key_Backspace || alt || FocusIsEditable()) return false;
   if (key.modifiers().testFlag(Qt::ShiftModifier)) {
-    if (FForwardEnabled) FBrowser->GoForward();
-  } else if (FBackEnabled) {
+    if (ForwardEnabled()) FBrowser->GoForward();
+  } else if (BackEnabled()) {
     FBrowser->GoBack();
   }
   return true;
