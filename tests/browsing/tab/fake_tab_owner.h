@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "browsing/tab/browser_tab.h"
+#include "browsing/tab/tab_owner.h"
+
+// A window with a strip of tabs, as small as the tab needs: it keeps the
+// tabs in order, knows the active one and writes every request of a tab to
+// Log ("ShowAddress http://a/", "NewTabBehind", "DestroyTab 2").
+class TFakeTabOwner : public TTabOwner {
+ public:
+  QList<TBrowserTab*> Tabs;
+  TBrowserTab* Active = nullptr;
+  QStringList Log;
+  bool AcceptFirst = true;
+  bool MainWindowActive = true;
+
+  // A new tab at the end; it becomes the active one, as the strip does.
+  TBrowserTab* Add(bool hidden = false);
+  int IndexOf(const TBrowserTab* tab) const { return Tabs.indexOf(const_cast<TBrowserTab*>(tab)); }
+  // The log lines that start with one of these words.
+  QStringList LogOf(const QStringList& requests) const;
+
+  int VisibleTabCount() const override;
+  bool IsActiveTab(const TBrowserTab* tab) const override { return tab == Active; }
+  bool IsMainWindowActive() const override { return MainWindowActive; }
+  void ActivateSuccessor(TBrowserTab* closing) override;
+  void DestroyTab(TBrowserTab* tab) override;
+  TBrowserTab* NewTab() override;
+  TBrowserTab* NewTabBehind() override;
+  void SweepClosing() override { Log << "SweepClosing"; }
+  void UpdateCaption() override { Log << "UpdateCaption"; }
+  void RefreshIndicators(TBrowserTab* tab) override { Log << QString("RefreshIndicators %1").arg(IndexOf(tab)); }
+  void ShowStatusText(const QString& text) override { Log << "ShowStatusText " + text; }
+  void ShowProgress(int percent) override { Log << QString("ShowProgress %1").arg(percent); }
+  void UpdateBackForward() override { Log << "UpdateBackForward"; }
+  void AddressNavigated(const QString& url) override { Log << "AddressNavigated " + url; }
+  void ShowAddress(const QString& url) override { Log << "ShowAddress " + url; }
+  bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override;
+  void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override;
+  void TriggerUpdateCheck() override { Log << "TriggerUpdateCheck"; }
+
+ private:
+  QWidget FStrip;
+};
