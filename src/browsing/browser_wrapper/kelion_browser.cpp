@@ -3,7 +3,6 @@
 #include <QVBoxLayout>
 
 #include "settings/options.h"
-#include "util/url_strings.h"
 
 TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* parent)
     : QWidget(parent), FBrowser(CreateWebBrowser(this)), FControlHistory(*FBrowser), FRecorder(FControlHistory) {

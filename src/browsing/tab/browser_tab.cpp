@@ -1,6 +1,5 @@
 #include "browsing/tab/browser_tab.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 
