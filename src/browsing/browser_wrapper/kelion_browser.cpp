@@ -65,12 +65,11 @@ void TKelionBrowser::HandleNavigateComplete2(TFrameId frame, const QString& url)
   Q_EMIT OnNavigateComplete2Wrapper(frame, url);
 }
 
-// The engine reports a navigation's commit before it knows what the history
-// reads of it: the back and forward state follows the commit, the frames of
-// the page are counted when its document completes. So a completed
-// navigation reaches the history when the document of its frame completes
-// (the top document's when the top frame is among them), or at the latest
-// when the next page starts.
+// The engine reports a navigation's commit before it knows everything the
+// history reads of it: the frames of the page are counted only when its
+// document completes. So a completed navigation reaches the history when the
+// document of its frame completes (the top document's when the top frame is
+// among them), or at the latest when the next page starts.
 void TKelionBrowser::HandleDocumentComplete(TFrameId frame) {
   const TFrameId top = FBrowser->Application();
   if (frame == top || (!FDeferredFrames.contains(top) && FDeferredFrames.contains(frame))) RecordDeferred();
