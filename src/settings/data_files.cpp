@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "platform/folders.h"
 #include "platform/shell_folders.h"
@@ -41,6 +42,12 @@ QString KelionGroupsFolder() { return DataFolder() + QStringLiteral("KelionGroup
 QString DefaultDataFolder() { return InProgramFolder(QStringLiteral("DefData")); }
 
 QString LanguagesFolder() { return InProgramFolder(QStringLiteral("Languages")); }
+
+QString PagesFolder() { return InProgramFolder(QStringLiteral("Pages")); }
+
+QString MakerPageUrl(const QString& fileName) {
+  return QUrl::fromLocalFile(QDir(PagesFolder()).filePath(fileName)).toString();
+}
 
 QString FavoritesFolder() {
   return ShellFolderOr(QStringLiteral("Favorites"), DataFolder() + QStringLiteral("Favorites"));

@@ -34,6 +34,11 @@ QString KelionGroupsFolder();
 // The seeds installed with the program; never written.
 QString DefaultDataFolder();
 QString LanguagesFolder();
+// The program's own pages (home, help, news, uninstall, side-bar search),
+// shipped in the program folder so they work offline.
+QString PagesFolder();
+// The file address of one of those pages, e.g. MakerPageUrl("home.html").
+QString MakerPageUrl(const QString& fileName);
 // The shell's Favorites / History folder, or the program's own folder of that
 // name in the data folder when the shell names no existing directory.
 QString FavoritesFolder();
