@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The open tabs of a run, kept in last.dat so that the next start can bring
+// them back: one line "url<page index + 1>=<address>" per tab, the right-most
+// tab first.
+
+// What the save needs to know of one page of the tab strip.
+struct TSavedTab {
+  int PageIndex = 0;     // position among all pages, hidden ones included
+  bool Hidden = false;   // a hidden page is never saved
+  bool Closing = false;  // nor one that is being closed
+  QString Address;       // as the browser reports it; may hold "="
+};
+
+// The lines of last.dat: highest page index first; hidden and closing tabs,
+// empty addresses and "javascript:" addresses are left out. The tabs may be
+// given in any order.
+QStringList OpenTabLines(const QList<TSavedTab>& tabs);
+
+// Replaces last.dat in the data folder with the lines of the tabs. The file
+// is written whole and renamed into place, so a failed write keeps the last
+// good one. Throws EFileError when it cannot be written.
+void SaveOpenTabs(const QList<TSavedTab>& tabs);
+
+// The lines of last.dat. When the file does not exist, the "Last Open Sites"
+// list that earlier versions kept in the registry is taken instead and
+// written to last.dat at once; with neither the list is empty.
+QStringList LoadOpenTabs();

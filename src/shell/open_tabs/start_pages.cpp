@@ -1,0 +1,103 @@
+#include "shell/open_tabs/start_pages.h"
+
+#include <algorithm>
+
+#include "settings/list_file.h"
+#include "settings/options.h"
+#include "shell/open_tabs/last_tabs.h"
+
+namespace {
+// The extension of a file name or address, dot included, in upper case:
+// the text from the last "." after the last folder separator.
+QString UpperExtension(const QString& path) {
+  const qsizetype dot = path.lastIndexOf(u'.');
+  const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+  if (dot < 0 || dot < separator) return QString();
+  return path.mid(dot).toUpper();
+}
+
+// The start pages of one start, in the order they open. "Taking a tab" uses
+// the first, empty tab until a start page has gone into it, then new tabs.
+class TStartPages {
+ public:
+  TStartPages(TStartPagesHost& host, const TStartRequest& request) : FHost(host), FRequest(request) {}
+
+  void Open() {
+    OpenStartupPage();
+    if (FRequest.StartAddress.isEmpty() || !Options().GetBool(TBoolOption::SkipOnExternal)) ApplyStartupMode();
+    if (!FRequest.StartAddress.isEmpty()) OpenStartAddress();
+    if (!FRequest.PendingAddress.isEmpty() && !FRequest.NoHome)
+      FHost.NavigateTo(TStartTab::New, FRequest.PendingAddress);
+  }
+
+ private:
+  TStartTab TakeTab() {
+    const TStartTab tab = !FUsed && FHost.HasActivePage() ? TStartTab::Active : TStartTab::New;
+    FUsed = true;
+    return tab;
+  }
+
+  // A one-shot page, shown at this start only; --nohome keeps it for a later one.
+  void OpenStartupPage() {
+    const QString page = Options().GetStr(TStrOption::StartupPage);
+    if (page.isEmpty() || FRequest.NoHome) return;
+    if (FHost.HasActivePage()) {
+      FHost.NavigateTo(TStartTab::Active, page);
+      FUsed = true;
+    }
+    Options().SetStr(TStrOption::StartupPage, QString());
+  }
+
+  void ApplyStartupMode() {
+    const QString mode = FRequest.NoHome ? QStringLiteral("Blank") : Options().GetStr(TStrOption::StartupMode);
+    if (mode == QLatin1StringView("Home")) {
+      FHost.GoHome(TakeTab());
+    } else if (mode == QLatin1StringView("Blank")) {
+      FHost.GoBlank(TakeTab());
+    } else if (mode == QLatin1StringView("Last")) {
+      RestoreLastTabs();
+    } else {
+      OpenStartupGroup();
+    }
+  }
+
+  // last.dat lists the right-most tab first: opening from its end brings
+  // the tabs back left to right. A line that names no address opens nothing.
+  void RestoreLastTabs() {
+    const TNameValueList list(LoadOpenTabs());
+    bool opened = false;
+    for (qsizetype i = list.Lines().size() - 1; i >= 0; --i) {
+      const QString address = list.ValueOf(TNameValueList::NameOf(list.Lines()[i]));
+      if (address.isEmpty()) continue;
+      FHost.OpenAddress(TakeTab(), address, true);
+      opened = true;
+    }
+    if (!opened) FHost.GoBlank(TakeTab());
+  }
+
+  void OpenStartupGroup() {
+    const QString group = Options().GetStr(TStrOption::StartupKelionGroup);
+    if (group.isEmpty() || !Options().GetStr(TStrOption::CommandLine).isEmpty()) return;
+    if (FHost.OpenKelionGroup(group, !FUsed, false)) FUsed = true;
+  }
+
+  void OpenStartAddress() {
+    const QString& address = FRequest.StartAddress;
+    const QString extension = UpperExtension(address);
+    if (extension == QLatin1StringView(".KGF")) {
+      FHost.OpenKelionGroup(address, true, true);
+    } else if (extension == QLatin1StringView(".URL")) {
+      const QString target = FHost.ShortcutTarget(address);
+      if (!target.isEmpty()) FHost.OpenAddress(TStartTab::New, target, false);
+    } else {
+      FHost.NavigateTo(FUsed ? TStartTab::New : TStartTab::Active, address);
+    }
+  }
+
+  TStartPagesHost& FHost;
+  const TStartRequest& FRequest;
+  bool FUsed = false;
+};
+}  // namespace
+
+void OpenStartPages(TStartPagesHost& host, const TStartRequest& request) { TStartPages(host, request).Open(); }
