@@ -62,7 +62,9 @@ TQtWebBrowser::~TQtWebBrowser() {
   delete FPage;
 }
 
-void TQtWebBrowser::Navigate(const QString& url) { FPage->load(QUrl(url)); }
+// Like the engine control users know, Navigate takes what a person types:
+// "example.com" and "/home/me/page.html" are completed to full addresses.
+void TQtWebBrowser::Navigate(const QString& url) { FPage->load(QUrl::fromUserInput(url)); }
 
 void TQtWebBrowser::GoBack() { FPage->triggerAction(QWebEnginePage::Back); }
 

@@ -1,0 +1,26 @@
+#include "util/internet_shortcut.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include "util/text_codec.h"
+
+bool IsInternetShortcut(const QString& path) { return path.toUpper().endsWith(QLatin1String(".URL")); }
+
+QString ShortcutTarget(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  bool inSection = false;
+  const QStringList lines = DecodeText(file.read(64 * 1024)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  for (const QString& raw : lines) {
+    const QString line = raw.trimmed();
+    if (line.startsWith(QLatin1Char('['))) {
+      inSection = line.compare(QLatin1String("[InternetShortcut]"), Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    const int equals = line.indexOf(QLatin1Char('='));
+    if (inSection && equals > 0 && line.left(equals).trimmed().compare(QLatin1String("URL"), Qt::CaseInsensitive) == 0)
+      return line.mid(equals + 1).trimmed();
+  }
+  return QString();
+}

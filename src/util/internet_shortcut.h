@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Internet shortcut files (".url"): INI text whose [InternetShortcut]
+// section names the target in its URL value.
+
+// True when the path's extension, in capitals, is ".URL".
+bool IsInternetShortcut(const QString& path);
+
+// The target address of the shortcut file, trimmed; empty when the file
+// cannot be read or names none.
+QString ShortcutTarget(const QString& path);
