@@ -21,6 +21,8 @@ bool ApplySwitch(const QString& argument, TCommandLine& result) {
     result.RegisterServer = true;
   } else if (argument == QLatin1String("--unregserver")) {
     result.UnregisterServer = true;
+  } else if (argument == QLatin1String(kAutomationStartSwitch)) {
+    result.StartedAsService = true;
   } else {
     return false;
   }
@@ -30,6 +32,7 @@ bool ApplySwitch(const QString& argument, TCommandLine& result) {
 
 TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsService) {
   TCommandLine result;
+  result.StartedAsService = startedAsService || arguments.contains(QLatin1String(kAutomationStartSwitch));
   QString words;
   for (const QString& argument : arguments) {
     if (ApplySwitch(argument, result)) continue;
@@ -37,7 +40,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsServic
     // address is not used.
     if (IsOneOf(argument, {"--clean", "-clean"})) result.CleanMode = 1;
     if (IsOneOf(argument, {"--cleano", "-cleano"})) result.CleanMode = 2;
-    if (!startedAsService) words += argument + ' ';
+    if (!result.StartedAsService) words += argument + ' ';
   }
   result.StartAddress = words.trimmed();
   return result;

@@ -14,11 +14,16 @@ struct TCommandLine {
   bool Uninstall = false;    // "--uninstall": give the associations back, then end
   bool RegisterServer = false;    // "--regserver": install the automation service file, then end
   bool UnregisterServer = false;  // "--unregserver": remove it, then end
+  bool StartedAsService = false;  // "--automation": the session bus started us for a client
 
   // The process must not become a browser or a cleanup window.
   bool EndsAtOnce() const { return Uninstall || RegisterServer || UnregisterServer; }
 };
 
+// The argument the session bus starts the program with.
+inline constexpr char kAutomationStartSwitch[] = "--automation";
+
 // arguments are the program's arguments without the program name. When
-// startedAsService (by the session bus), no address words are collected.
+// startedAsService, or with kAutomationStartSwitch among the arguments (the
+// session bus started us), no address words are collected.
 TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsService = false);

@@ -1,0 +1,47 @@
+#include "shell/automation/service_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/folders.h"
+#include "shell/automation/automation_server.h"
+#include "shell/startup/command_line.h"
+#include "util/errors.h"
+
+namespace {
+// The bus splits Exec like a shell: inside single quotes everything is
+// literal, and a single quote is written as '\''.
+QString QuotedForExec(const QString& argument) {
+  QString quoted = argument;
+  quoted.replace('\'', QStringLiteral("'\\''"));
+  return '\'' + quoted + '\'';
+}
+}  // namespace
+
+QString ServiceFilePath() {
+  return LocalAppDataBase() + QStringLiteral("/dbus-1/services/%1.service").arg(QString::fromLatin1(kAutomationServiceName));
+}
+
+QString ServiceFileText(const QString& executable) {
+  if (executable.contains('\n') || executable.contains('\r'))
+    throw EFileError(QStringLiteral("The program path cannot be written to a service file: ") + executable);
+  return QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2 %3\n")
+      .arg(QString::fromLatin1(kAutomationServiceName), QuotedForExec(executable),
+           QString::fromLatin1(kAutomationStartSwitch));
+}
+
+void InstallServiceFile(const QString& executable) {
+  const QString path = ServiceFilePath();
+  const QByteArray text = ServiceFileText(executable).toUtf8();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    throw EFileError(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString());
+}
+
+bool RemoveServiceFile() {
+  const QString path = ServiceFilePath();
+  return !QFileInfo::exists(path) || QFile::remove(path);
+}

@@ -1,0 +1,54 @@
+#include "shell/startup/roles.h"
+
+#include <cstdio>
+
+#include "platform/instance_channel.h"
+#include "settings/options.h"
+#include "shell/startup/command_line.h"
+#include "shell/startup/hidden_window.h"
+
+namespace {
+bool BrowserRunning() { return InstanceRunning(QString::fromLatin1(kHiddenWindowClassName)); }
+
+// Roles that never look for a running browser.
+bool DecidedByLineAlone(const TCommandLine& line, TProcessRole& role) {
+  if (line.Uninstall)
+    role = TProcessRole::Uninstall;
+  else if (line.RegisterServer)
+    role = TProcessRole::ServiceFileInstall;
+  else if (line.UnregisterServer)
+    role = TProcessRole::ServiceFileRemove;
+  else if (line.CleanMode != 0)
+    role = TProcessRole::Cleanup;
+  else
+    return false;
+  return true;
+}
+}  // namespace
+
+TProcessRole DecideRole(const TCommandLine& line, bool instanceRunning, bool allowMultiInstance) {
+  TProcessRole role;
+  if (DecidedByLineAlone(line, role)) return role;
+  const bool wantsNewInstance = line.NewInstance || allowMultiInstance;
+  return instanceRunning && !wantsNewInstance ? TProcessRole::Forwarder : TProcessRole::Browser;
+}
+
+TProcessRole DecideRoleNow(const TCommandLine& line) {
+  TProcessRole role;
+  if (DecidedByLineAlone(line, role)) return role;
+  const bool allowMultiInstance = Options().GetBool(TBoolOption::AllowMultiInstance);
+  if (line.NewInstance || allowMultiInstance) return TProcessRole::Browser;
+  return DecideRole(line, BrowserRunning(), allowMultiInstance);
+}
+
+int RunForwarder(const TCommandLine& line) {
+  const TInstanceKind kind = line.SamePage ? TInstanceKind::CurrentTab : TInstanceKind::NewTab;
+  SendToRunningInstance(QString::fromLatin1(kHiddenWindowClassName), {kind, line.StartAddress});
+  return 0;
+}
+
+int RunCleanupUnavailable(int cleanMode) {
+  std::fprintf(stderr, "varkelion: the privacy cleanup (%s) is not available in this version.\n",
+               cleanMode == 2 ? "--cleano" : "--clean");
+  return 0;
+}

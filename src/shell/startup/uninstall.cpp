@@ -1,0 +1,19 @@
+#include "shell/startup/uninstall.h"
+
+#include <QFileInfo>
+
+#include "platform/folders.h"
+#include "platform/launcher.h"
+
+int RunUninstall() {
+  OpenUninstallPage();
+  RestoreWebAssociations();
+  return 0;
+}
+
+bool OpenUninstallPage() {
+  const QString page = ProgramFolder() + QStringLiteral("/Pages/uninstall.html");
+  return QFileInfo(page).isFile() && OpenDocument(page);
+}
+
+void RestoreWebAssociations() {}
