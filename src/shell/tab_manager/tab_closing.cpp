@@ -1,0 +1,190 @@
+// Closing tabs: one, all, all but some; the sweep of pages marked Closing;
+// the list of recently closed tabs; opening a KelionGroup over the tabs.
+
+#include <algorithm>
+
+#include "core/delayed_exec.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/tab_manager/tab_manager.h"
+#include "util/url_strings.h"
+
+namespace {
+const QString kBlankAddress = QStringLiteral("about:blank");
+constexpr int kSweepDelayMs = 2000;
+
+QString BlankCaption() { return Language().GetGlobalText(QStringLiteral("Blank")); }
+
+// Restores a flag when the scope ends, also when an exception leaves it.
+class TFlagRestorer {
+ public:
+  TFlagRestorer(bool& flag, bool value) : FFlag(flag), FSaved(flag) { FFlag = value; }
+  ~TFlagRestorer() { FFlag = FSaved; }
+  TFlagRestorer(const TFlagRestorer&) = delete;
+  TFlagRestorer& operator=(const TFlagRestorer&) = delete;
+
+ private:
+  bool& FFlag;
+  bool FSaved;
+};
+}  // namespace
+
+// The tab that follows a closing active tab: its left neighbour, or its
+// right one when it is the first page.
+TBrowserTab* TTabManager::SuccessorOf(const TBrowserTab* closing) const {
+  return NeighbourOf(closing, PageIndexOf(closing) == 0 ? 1 : -1);
+}
+
+void TTabManager::ActivateSuccessor(TBrowserTab* closing) {
+  if (TBrowserTab* successor = SuccessorOf(closing)) ActivatePage(successor);
+}
+
+void TTabManager::DestroyTab(TBrowserTab* tab) { FreePage(tab); }
+
+// The page leaves the model at once and is deleted from the event loop: the
+// call often comes from inside one of the tab's own events.
+void TTabManager::FreePage(TBrowserTab* tab) {
+  if (PageIndexOf(tab) < 0) return;
+  TBrowserTab* successor = tab == FActive ? SuccessorOf(tab) : nullptr;
+  const bool wasActive = tab == FActive;
+  FPages.removeAll(tab);
+  disconnect(tab, &QObject::destroyed, this, nullptr);
+  Q_EMIT PageRemoved(tab);
+  tab->deleteLater();
+  if (wasActive) ActivatePage(successor);
+}
+
+void TTabManager::CloseTab(TBrowserTab* tab) {
+  if (FGroupOpening || PageIndexOf(tab) < 0) return;
+  RememberClosedTab(tab);
+  tab->Close();
+}
+
+void TTabManager::RememberClosedTab(TBrowserTab* tab) {
+  if (!tab) return;
+  const QString address = tab->LocationURL();
+  const QString title = tab->Caption().trimmed();
+  if (address == kBlankAddress || address.isEmpty() || title.isEmpty()) return;
+  while (FClosedTabs.size() >= kClosedTabsLimit) FClosedTabs.removeFirst();
+  // The title is the entry's name: an "=" in it would end the name early.
+  FClosedTabs.append(QString(title).remove(u'=') + u'=' + address);
+}
+
+QString TTabManager::TakeNewestClosedTab() {
+  if (FClosedTabs.isEmpty()) return QString();
+  return EntryValue(FClosedTabs.takeLast());
+}
+
+void TTabManager::SweepClosedTabs() {
+  for (int index = FPages.size() - 1; index >= 0; --index) {
+    if (index < FPages.size() && FPages[index]->Closing) FreePage(FPages[index]);
+  }
+}
+
+void TTabManager::SweepClosing() { TVKDelayedExec::Run(this, kSweepDelayMs, [this] { SweepClosedTabs(); }); }
+
+TBrowserTab* TTabManager::ContextTab(int hitTabIndex) {
+  SweepClosedTabs();
+  return PageAtTab(hitTabIndex);
+}
+
+// Close All.
+
+void TTabManager::ResetToBlank(TBrowserTab* tab) {
+  RememberClosedTab(tab);
+  ActivatePage(tab);
+  // A group entry that locks itself once navigated would lock the blank page.
+  tab->LockAfterNavigate = false;
+  tab->SetLocked(false);
+  tab->NavigateTo(kBlankAddress);
+  tab->SetStickyTitle(QString());
+  tab->SetCaptionText(BlankCaption());
+}
+
+// The page Close All keeps: the first one marked HideFromCloseAll, else the
+// first page reset to blank. A page still waiting, hidden, for its first
+// navigation is not kept: it would leave the strip without a visible tab.
+TBrowserTab* TTabManager::KeptPageForCloseAll() {
+  for (TBrowserTab* tab : FPages) {
+    if (tab->HideFromCloseAll) {
+      ActivatePage(tab);
+      return tab;
+    }
+  }
+  const auto visible = std::find_if(FPages.begin(), FPages.end(), [](TBrowserTab* tab) { return tab->TabVisible(); });
+  if (visible == FPages.end()) return nullptr;
+  ResetToBlank(*visible);
+  return *visible;
+}
+
+void TTabManager::CloseAllTabs(bool silent, bool fromGesture) {
+  // The gesture that asked for this ends with the strokes already made; the
+  // tabs track no gestures of their own yet.
+  Q_UNUSED(fromGesture);
+  if (!silent && Options().GetBool(TBoolOption::ConfirmCloseAll)) {
+    bool dontAskAgain = false;
+    const bool proceed = FHost.ConfirmCloseAll(dontAskAgain);
+    if (dontAskAgain) Options().SetBool(TBoolOption::ConfirmCloseAll, false);
+    if (!proceed) return;
+  }
+  if (FGroupOpening) return;
+  SweepClosedTabs();
+  TBrowserTab* kept = KeptPageForCloseAll();
+  for (int index = FPages.size() - 1; index >= 0; --index) {
+    if (index >= FPages.size() || FPages.size() <= 1) continue;
+    TBrowserTab* tab = FPages[index];
+    if (tab == kept || tab->HideFromCloseAll) continue;
+    RememberClosedTab(tab);
+    tab->Close();
+  }
+}
+
+void TTabManager::CloseAllKeepCurrent() {
+  TBrowserTab* current = FActive;
+  if (!current) return;
+  const bool wasHidden = current->HideFromCloseAll;
+  current->HideFromCloseAll = true;
+  CloseAllTabs(false, false);
+  current->HideFromCloseAll = wasHidden;
+  ActivatePage(current);
+}
+
+void TTabManager::ClosePages(QList<TBrowserTab*> ticked) {
+  if (FGroupOpening) return;
+  ticked.removeIf([this](TBrowserTab* tab) { return PageIndexOf(tab) < 0; });
+  std::sort(ticked.begin(), ticked.end(),
+            [this](TBrowserTab* a, TBrowserTab* b) { return PageIndexOf(a) > PageIndexOf(b); });
+  for (TBrowserTab* tab : ticked) {
+    if (PageIndexOf(tab) < 0) continue;
+    RememberClosedTab(tab);
+    tab->Close();
+  }
+}
+
+// KelionGroups.
+
+void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored) {
+  if (entries.isEmpty()) return;
+  // Every tab goes to the end, so the tabs stand in the group's order.
+  TFlagRestorer atEnd(FSettings.NewAtEnd, true);
+  if (closeOthers) CloseAllTabs(true, false);
+  TFlagRestorer opening(FGroupOpening, true);
+  for (int index = 0; index < entries.size(); ++index) {
+    TBrowserTab* tab = nullptr;
+    if (index == 0 && closeOthers) tab = FActive;
+    if (!tab) tab = FSettings.NewInFront ? NewTab() : NewTabBehind();
+    OpenGroupEntry(tab, entries[index].first, entries[index].second, restored);
+  }
+}
+
+void TTabManager::OpenGroupEntry(TBrowserTab* tab, const QString& name, const QString& address, bool restored) {
+  if (restored) tab->SkipProgressIcon = true;
+  const QString stickyTitle = StartsWith(name, QStringLiteral("blank")) ? QString() : name;
+  if (!stickyTitle.isEmpty()) tab->SetStickyTitle(stickyTitle);
+  QString target = address;
+  if (StartsWith(target, QStringLiteral("*"))) {
+    target.remove(0, 1);
+    tab->LockAfterNavigate = true;
+  }
+  tab->OpenAddress(target);
+}

@@ -1,0 +1,273 @@
+#include "shell/tab_manager/tab_manager.h"
+
+#include "settings/options.h"
+#include "util/url_strings.h"
+
+namespace {
+const QString kBlankAddress = QStringLiteral("about:blank");
+const QString kProgramName = QStringLiteral("Varkelion");
+const QString kCaptionSeparator = QStringLiteral(" - ");
+}  // namespace
+
+TTabManager::TTabManager(TTabManagerHost& host, TTabManagerSettings settings, QObject* parent)
+    : QObject(parent), FHost(host), FSettings(std::move(settings)) {
+  FSettings.NewAction = qBound(0, FSettings.NewAction, 2);
+}
+
+// The pages the views have not freed yet go with the manager: a tab holds a
+// reference to its owner and must not outlive it.
+TTabManager::~TTabManager() {
+  const QList<TBrowserTab*> pages = FPages;
+  FPages.clear();
+  FActive = nullptr;
+  for (TBrowserTab* tab : pages) {
+    disconnect(tab, nullptr, this, nullptr);
+    delete tab;
+  }
+}
+
+// Numbering.
+
+TBrowserTab* TTabManager::Page(int pageIndex) const { return FPages.value(pageIndex, nullptr); }
+
+int TTabManager::PageIndexOf(const TBrowserTab* tab) const { return FPages.indexOf(const_cast<TBrowserTab*>(tab)); }
+
+int TTabManager::VisibleTabCount() const {
+  int count = 0;
+  for (const TBrowserTab* tab : FPages) count += tab->TabVisible() ? 1 : 0;
+  return count;
+}
+
+int TTabManager::TabIndexOf(const TBrowserTab* tab) const {
+  if (!tab || !tab->TabVisible()) return -1;
+  int tabIndex = 0;
+  for (const TBrowserTab* page : FPages) {
+    if (page == tab) return tabIndex;
+    tabIndex += page->TabVisible() ? 1 : 0;
+  }
+  return -1;
+}
+
+TBrowserTab* TTabManager::PageAtTab(int tabIndex) const {
+  if (tabIndex < 0) return nullptr;
+  int visibleBefore = 0;
+  for (TBrowserTab* page : FPages) {
+    if (!page->TabVisible()) continue;
+    if (visibleBefore == tabIndex) return page;
+    ++visibleBefore;
+  }
+  return nullptr;
+}
+
+// The active page.
+
+void TTabManager::SetActive(TBrowserTab* tab) {
+  if (FActive == tab) return;
+  FActive = tab;
+  Q_EMIT ActivePageChanged(tab);
+}
+
+void TTabManager::ActivatePage(TBrowserTab* tab) {
+  if (tab && PageIndexOf(tab) < 0) return;
+  SetActive(tab);
+  TabChanged();
+}
+
+void TTabManager::TabChanged() {
+  UpdateCaption();
+  if (FActive) {
+    if (FHost.IsMainWindowActive()) FActive->UIActivate();
+    if (FActive->LoadState() == TBrowserTab::kComplete) FActive->MarkComplete(true);
+  }
+  FHost.ActiveTabChanged(FActive);
+}
+
+TBrowserTab* TTabManager::NeighbourOf(const TBrowserTab* tab, int step) const {
+  const int count = FPages.size();
+  const int start = PageIndexOf(tab);
+  if (start < 0 || count == 0) return nullptr;
+  for (int offset = 1; offset < count; ++offset) {
+    TBrowserTab* page = FPages[((start + step * offset) % count + count) % count];
+    if (page->TabVisible()) return page;
+  }
+  return nullptr;
+}
+
+void TTabManager::SelectNextTab() {
+  if (TBrowserTab* next = NeighbourOf(FActive, 1)) ActivatePage(next);
+}
+
+void TTabManager::SelectPreviousTab() {
+  if (TBrowserTab* previous = NeighbourOf(FActive, -1)) ActivatePage(previous);
+}
+
+void TTabManager::MovePage(TBrowserTab* tab, int newPageIndex) {
+  const int from = PageIndexOf(tab);
+  if (from < 0) return;
+  const int to = qBound(0, newPageIndex, FPages.size() - 1);
+  if (from == to) return;
+  FPages.move(from, to);
+  Q_EMIT PageMoved(tab, to);
+}
+
+// New tabs.
+
+// Where a new page goes: the end with NewAtEnd, else right after the active
+// page.
+int TTabManager::InsertionIndex(int whenNoActivePage) const {
+  if (FSettings.NewAtEnd) return -1;
+  if (!FActive) return whenNoActivePage;
+  return PageIndexOf(FActive) + 1;
+}
+
+// A new tab always becomes the active page; callers that open it behind
+// give the activation back.
+TBrowserTab* TTabManager::CreateTab(int pageIndex, bool hidden) {
+  auto* tab = new TBrowserTab(*this, hidden, FSettings.HelperClassIds);
+  const int index = pageIndex < 0 || pageIndex > FPages.size() ? FPages.size() : pageIndex;
+  FPages.insert(index, tab);
+  connect(tab, &QObject::destroyed, this, &TTabManager::Forget);
+  Q_EMIT PageInserted(tab, index);
+  SetActive(tab);
+  return tab;
+}
+
+// Shown elsewhere (the views free their widgets): the pointer goes.
+void TTabManager::Forget(QObject* tab) {
+  FPages.removeIf([tab](TBrowserTab* page) { return static_cast<QObject*>(page) == tab; });
+  if (static_cast<QObject*>(FActive) == tab) FActive = nullptr;
+}
+
+bool TTabManager::IsIdleBlank(const TBrowserTab* tab) const {
+  if (!tab || !tab->Browser()) return false;
+  const TWebBrowser* control = tab->Browser()->Control();
+  return control && control->LocationURL() == kBlankAddress && control->ReadyState() == TReadyState::Complete;
+}
+
+TBrowserTab* TTabManager::NewTab() {
+  if (IsIdleBlank(FActive)) {
+    ActivatePage(FActive);
+    return FActive;
+  }
+  TBrowserTab* tab = CreateTab(InsertionIndex(0), false);
+  TabChanged();
+  return tab;
+}
+
+// The tab stays hidden until its first navigation is accepted.
+TBrowserTab* TTabManager::NewWindowTab() {
+  TBrowserTab* previous = FActive;
+  TBrowserTab* tab = CreateTab(InsertionIndex(0), true);
+  if (FSettings.NewInFront) {
+    tab->ActivateOnNavigate = true;
+    TabChanged();
+  } else {
+    SetActive(previous);
+  }
+  return tab;
+}
+
+TBrowserTab* TTabManager::NewTabBehind() {
+  if (IsIdleBlank(FActive)) return FActive;
+  TBrowserTab* previous = FActive;
+  TBrowserTab* tab = CreateTab(InsertionIndex(1), false);
+  if (FSettings.NewInFront) {
+    TabChanged();
+  } else {
+    tab->ActivateOnNavigate = true;
+    SetActive(previous);
+  }
+  return tab;
+}
+
+void TTabManager::OpenLocation(const QString& text, bool newTab) {
+  if (text.isEmpty()) return;
+  const Qt::KeyboardModifiers modifiers = FHost.KeyboardModifiers();
+  TBrowserTab* target = nullptr;
+  if (newTab && modifiers.testFlag(Qt::ShiftModifier) && modifiers.testFlag(Qt::ControlModifier)) {
+    target = NewTab();
+    target->OpenAddress(text);
+  } else {
+    if (FNoShiftToggle) {
+      FNoShiftToggle = false;
+    } else if (modifiers.testFlag(Qt::ShiftModifier)) {
+      newTab = !newTab;
+    }
+    if (newTab) {
+      const bool activeIsFree = FActive && FActive->LocationURL() == kBlankAddress &&
+                                FActive->LoadState() == TBrowserTab::kComplete;
+      target = activeIsFree ? FActive : NewTab();
+      target->OpenAddress(text);
+    } else {
+      // Without any tab (before the first one exists) the address still opens.
+      target = FActive ? FActive : NewTab();
+      target->NavigateTo(text);
+    }
+  }
+  if (FHost.AddressBoxHasFocus()) target->UIActivate();
+}
+
+// Caption and titles.
+
+void TTabManager::SetTitleLimit(int limit) {
+  FSettings.TitleLimit = limit;
+  // Tabs cut their captions by the stored option.
+  if (Options().GetInt(TIntOption::LimitTitleLength) != limit) Options().SetInt(TIntOption::LimitTitleLength, limit);
+  SweepClosedTabs();
+  for (TBrowserTab* tab : FPages) tab->SetCaptionText(tab->Hint());
+}
+
+QString TTabManager::WindowCaption() const {
+  if (Options().GetBool(TBoolOption::ShowActiveTitleInCaption)) {
+    return FActive ? FActive->Title() + kCaptionSeparator + kProgramName : kProgramName;
+  }
+  const QString sponsor = Options().GetStr(TStrOption::SponsorCaption);
+  return sponsor.trimmed().isEmpty() ? kProgramName : kProgramName + kCaptionSeparator + sponsor;
+}
+
+void TTabManager::UpdateCaption() { FHost.SetWindowCaption(WindowCaption()); }
+
+QString TTabManager::ActiveTitle() const { return FActive ? FActive->Title() : QString(); }
+
+QString TTabManager::ActiveAddress() const { return FActive ? FActive->LocationURL() : QString(); }
+
+// What the tabs report. A tab reports its display state only while it is
+// active (it asks IsActiveTab); the checks here keep a report that arrives
+// for another tab from reaching the window.
+
+bool TTabManager::IsMainWindowActive() const { return FHost.IsMainWindowActive(); }
+
+void TTabManager::RefreshIndicators(TBrowserTab* tab) {
+  if (IsActiveTab(tab)) FHost.RefreshIndicators(tab);
+}
+
+void TTabManager::ShowStatusText(const QString& text) {
+  if (FActive) FHost.ShowStatusText(text);
+}
+
+void TTabManager::ShowProgress(int percent) {
+  if (FActive) FHost.ShowProgress(percent);
+}
+
+// Every tab reports its history flags; the window shows the active tab's.
+void TTabManager::UpdateBackForward() {
+  if (FActive) FHost.UpdateBackForward(FActive->CanGoBack(), FActive->CanGoForward());
+}
+
+void TTabManager::AddressNavigated(const QString& url) {
+  if (FActive) FHost.AddressNavigated(url);
+}
+
+void TTabManager::ShowAddress(const QString& url) {
+  if (FActive) FHost.ShowAddress(url);
+}
+
+bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
+  return FHost.AcceptFirstNavigation(tab, url);
+}
+
+void TTabManager::NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) {
+  FHost.NewWindowRequested(tab, newControl, cancel);
+}
+
+void TTabManager::TriggerUpdateCheck() { FHost.TriggerUpdateCheck(); }
