@@ -18,7 +18,8 @@ QStringList OpenTabLines(const QList<TSavedTab>& tabs) {
                    [](const TSavedTab& a, const TSavedTab& b) { return a.PageIndex > b.PageIndex; });
   QStringList lines;
   lines.reserve(saved.size());
-  for (const TSavedTab& tab : saved) lines.append(QLatin1StringView("url") + QString::number(tab.PageIndex + 1) + u'=' + tab.Address);
+  for (const TSavedTab& tab : saved)
+    lines.append(QLatin1StringView("url") + QString::number(tab.PageIndex + 1) + u'=' + tab.Address);
   return lines;
 }
 

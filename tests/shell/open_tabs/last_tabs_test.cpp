@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QFile>
+#include <csignal>
+
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
+#include "settings/data_files.h"
+#include "shell/open_tabs/last_tabs.h"
+#include "util/errors.h"
+
+namespace {
+QString LastFile() { return DataFolder() + ListFiles::kLastOpenSites; }
+
+QByteArray LastFileBytes() {
+  QFile file(LastFile());
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TSavedTab Tab(int pageIndex, const QString& address) { return TSavedTab{pageIndex, false, false, address}; }
+TSavedTab Hidden(int pageIndex, const QString& address) { return TSavedTab{pageIndex, true, false, address}; }
+TSavedTab Closing(int pageIndex, const QString& address) { return TSavedTab{pageIndex, false, true, address}; }
+
+struct TLinesCase {
+  const char* Label;
+  QList<TSavedTab> Tabs;
+  QStringList Expected;
+};
+
+void PrintTo(const TLinesCase& c, std::ostream* out) { *out << c.Label; }
+
+class OpenTabLinesTest : public ::testing::TestWithParam<TLinesCase> {};
+
+TEST_P(OpenTabLinesTest, WritesTheRightMostTabFirst) { EXPECT_EQ(OpenTabLines(GetParam().Tabs), GetParam().Expected); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabs, OpenTabLinesTest,
+    ::testing::Values(
+        TLinesCase{"three_tabs", {Tab(0, "http://a/"), Tab(1, "http://b/"), Tab(2, "http://c/")},
+                   {"url3=http://c/", "url2=http://b/", "url1=http://a/"}},
+        TLinesCase{"given_in_any_order", {Tab(1, "http://b/"), Tab(0, "http://a/")}, {"url2=http://b/", "url1=http://a/"}},
+        TLinesCase{"query_with_equals", {Tab(0, "http://q/?a=1&b==2")}, {"url1=http://q/?a=1&b==2"}},
+        TLinesCase{"left_out",
+                   {Hidden(0, "http://hidden/"), Closing(1, "http://closing/"), Tab(2, ""),
+                    Tab(3, "javascript:void(0)"), Tab(4, "http://kept/")},
+                   {"url5=http://kept/"}},
+        TLinesCase{"javascript_prefix_compared_exactly", {Tab(0, "JavaScript:x"), Tab(1, " javascript:y")},
+                   {"url2= javascript:y", "url1=JavaScript:x"}},
+        TLinesCase{"gap_from_a_hidden_page", {Tab(0, "http://a/"), Hidden(1, "http://h/"), Tab(2, "http://c/")},
+                   {"url3=http://c/", "url1=http://a/"}},
+        TLinesCase{"no_tabs", {}, {}}),
+    [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(LastTabs, SavedTabsComeBackAsWritten) {
+  SaveOpenTabs({Tab(0, "http://a/?x=1"), Tab(1, "http://b/")});
+  EXPECT_EQ(LastFileBytes(), "url2=http://b/\r\nurl1=http://a/?x=1\r\n");
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://b/", "url1=http://a/?x=1"}));
+
+  SaveOpenTabs({});
+  EXPECT_EQ(LastFileBytes(), "") << "the file is replaced whole";
+  EXPECT_EQ(LoadOpenTabs(), QStringList());
+}
+
+TEST(LastTabs, TheRegistryListOfEarlierVersionsIsMovedToTheFileOnce) {
+  const QString key = QString::fromLatin1(RegistryPaths::kSettingsKey) + "\\Last Open Sites";
+  TRegHive& hive = Registry().CurrentUser();
+  hive.WriteString(key, "url2", "http://b/");
+  hive.WriteString(key, "url1", "http://a/?q=1");
+
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://b/", "url1=http://a/?q=1"}));
+  EXPECT_EQ(LastFileBytes(), "url2=http://b/\r\nurl1=http://a/?q=1\r\n");
+
+  hive.WriteString(key, "url3", "http://later/");
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://b/", "url1=http://a/?q=1"})) << "the file is used from then on";
+}
+
+TEST(LastTabs, NoFileAndNoRegistryListIsAnEmptyList) { EXPECT_EQ(LoadOpenTabs(), QStringList()); }
+
+// A full disk, as far as this process can tell (the file-size limit stops
+// writes even for root): the save fails loudly and the last good list stays.
+TEST(LastTabs, AFailedSaveKeepsTheLastGoodFile) {
+  SaveOpenTabs({Tab(0, "http://good/")});
+  QList<TSavedTab> many;
+  for (int i = 0; i < 1000; ++i) many.append(Tab(i, "http://" + QString(100, u'x') + "/"));
+
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  bool thrown = false;
+  try {
+    SaveOpenTabs(many);
+  } catch (const EFileError&) {
+    thrown = true;
+  }
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_TRUE(thrown);
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url1=http://good/"}));
+}
+}  // namespace
