@@ -39,6 +39,9 @@ TEST(ParseCommandLine, SwitchesAndAddressWords) {
 TEST(ParseCommandLine, ArgumentsThatHoldBlanksAndServiceStarts) {
   EXPECT_EQ(ParseCommandLine({"  a  ", "b"}).StartAddress, "a   b");
   EXPECT_EQ(ParseCommandLine({"http://x/", "--nohome"}, true).StartAddress, "");
+  const TCommandLine activated = ParseCommandLine({"http://x/", "--automation"});
+  EXPECT_TRUE(activated.StartedAsService);
+  EXPECT_EQ(activated.StartAddress, "") << "the bus's switch drops the words before it too";
   EXPECT_TRUE(ParseCommandLine({"--regserver"}).EndsAtOnce());
   EXPECT_FALSE(ParseCommandLine({"--clean"}).EndsAtOnce());
 }
