@@ -31,6 +31,9 @@ QList<TReopenItem> ReopenItems(const QStringList& closedTabs) {
 }
 
 TReopenAction ReopenActionFor(const QString& address) {
-  if (QFileInfo(address).isFile()) return {true, false};
+  // Only a full path: a relative one would be looked up in whatever folder
+  // the program happens to run in.
+  const QFileInfo file(address);
+  if (file.isAbsolute() && file.isFile()) return {true, false};
   return {false, Options().GetBool(TBoolOption::FavoritesNewWin)};
 }

@@ -17,8 +17,8 @@ struct TReopenItem {
 // disabled item reading the language's "EmptyFolder" text.
 QList<TReopenItem> ReopenItems(const QStringList& closedTabs);
 
-// How choosing an item opens its address: an existing file is handed to the
-// desktop to open; anything else is opened as a location, in a new tab when
+// How choosing an item opens its address: an existing file (a full path) is
+// handed to the desktop to open; anything else is opened as a location, in a new tab when
 // the option FavoritesNewWin is on.
 struct TReopenAction {
   bool OpenWithDesktop = false;

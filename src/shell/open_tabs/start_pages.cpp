@@ -1,10 +1,12 @@
 #include "shell/open_tabs/start_pages.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "settings/list_file.h"
 #include "settings/options.h"
 #include "shell/open_tabs/last_tabs.h"
+#include "util/errors.h"
 
 namespace {
 // The extension of a file name or address, dot included, in upper case:
@@ -28,6 +30,7 @@ class TStartPages {
     if (!FRequest.StartAddress.isEmpty()) OpenStartAddress();
     if (!FRequest.PendingAddress.isEmpty() && !FRequest.NoHome)
       FHost.NavigateTo(TStartTab::New, FRequest.PendingAddress);
+    if (FReadError) std::rethrow_exception(FReadError);
   }
 
  private:
@@ -64,7 +67,7 @@ class TStartPages {
   // last.dat lists the right-most tab first: opening from its end brings
   // the tabs back left to right. A line that names no address opens nothing.
   void RestoreLastTabs() {
-    const TNameValueList list(LoadOpenTabs());
+    const TNameValueList list(ReadOpenTabs());
     bool opened = false;
     for (qsizetype i = list.Lines().size() - 1; i >= 0; --i) {
       const QString address = list.ValueOf(TNameValueList::NameOf(list.Lines()[i]));
@@ -73,6 +76,17 @@ class TStartPages {
       opened = true;
     }
     if (!opened) FHost.GoBlank(TakeTab());
+  }
+
+  // An unreadable last.dat restores nothing, and the start goes on: the
+  // address the program was started with still opens before the error shows.
+  QStringList ReadOpenTabs() {
+    try {
+      return LoadOpenTabs();
+    } catch (const EFileError&) {
+      FReadError = std::current_exception();
+      return {};
+    }
   }
 
   void OpenStartupGroup() {
@@ -97,6 +111,7 @@ class TStartPages {
   TStartPagesHost& FHost;
   const TStartRequest& FRequest;
   bool FUsed = false;
+  std::exception_ptr FReadError;
 };
 }  // namespace
 

@@ -46,5 +46,7 @@ struct TStartRequest {
 // Last, or the start-up KelionGroup) unless an address was given and
 // SkipOnExternal is on, the given address, and the pending one. Reads the
 // options StartupMode, StartupPage, StartupKelionGroup, SkipOnExternal and
-// CommandLine. Runs once per process.
+// CommandLine. Runs once per process. When last.dat cannot be read the
+// saved tabs are skipped, everything else still opens, and then the file's
+// EFileError is thrown.
 void OpenStartPages(TStartPagesHost& host, const TStartRequest& request);

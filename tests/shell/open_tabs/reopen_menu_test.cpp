@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -58,6 +59,8 @@ TEST(ReopenMenu, AnExistingFileOpensOnTheDesktopAndAnythingElseAsALocation) {
 
   EXPECT_TRUE(ReopenActionFor(file.fileName()).OpenWithDesktop);
   EXPECT_FALSE(ReopenActionFor(dir.path()).OpenWithDesktop) << "a folder is no file";
+  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  EXPECT_FALSE(ReopenActionFor("page.htm").OpenWithDesktop) << "a relative name is no file";
   const TReopenAction location = ReopenActionFor("http://x/");
   EXPECT_FALSE(location.OpenWithDesktop);
   EXPECT_TRUE(location.NewTab) << "FavoritesNewWin is on by default";

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
+#include "settings/data_files.h"
 #include "settings/options.h"
-#include "shell/open_tabs/last_tabs.h"
 #include "shell/open_tabs/start_pages.h"
+#include "util/errors.h"
 
 namespace {
 // Writes down every call as one line: "<tab> <what> <address>".
@@ -164,4 +167,13 @@ TEST_P(OpenStartPagesTest, OpensTheStartPagesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Starts, OpenStartPagesTest, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.Label); });
+}  // namespace
+
+namespace {
+TEST(OpenStartPages, AnUnreadableTabListStillOpensTheGivenAddressThenFails) {
+  QDir().mkpath(DataFolder() + ListFiles::kLastOpenSites);
+  TRecordingHost host;
+  EXPECT_THROW(OpenStartPages(host, {"http://x/", false, "http://pending/"}), EFileError);
+  EXPECT_EQ(host.FCalls, QStringList({"active blank", "new navigate http://x/", "new navigate http://pending/"}));
+}
 }  // namespace
