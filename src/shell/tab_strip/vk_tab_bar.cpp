@@ -1,0 +1,222 @@
+#include "shell/tab_strip/vk_tab_bar.h"
+
+#include <QDragEnterEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QUrl>
+
+#include "shell/tab_strip/tab_hint.h"
+#include "shell/tab_strip/tab_image_list.h"
+#include "shell/tab_strip/vk_page_control.h"
+
+namespace {
+
+constexpr int kDragThreshold = 3;
+constexpr int kImageSize = 16;
+// Room after the text and around it, so the active tab's 2-pixel offset
+// keeps the text inside.
+constexpr int kTextTail = 8;
+constexpr int kVerticalPadding = 8;
+
+QTabBar::Shape ShapeFor(TTabPosition position) {
+  switch (position) {
+    case TTabPosition::Top: return QTabBar::RoundedNorth;
+    case TTabPosition::Bottom: return QTabBar::RoundedSouth;
+    case TTabPosition::Left: return QTabBar::RoundedWest;
+    case TTabPosition::Right: return QTabBar::RoundedEast;
+  }
+  return QTabBar::RoundedNorth;
+}
+
+constexpr int kTextFlags = Qt::TextSingleLine | Qt::TextExpandTabs | Qt::TextHideMnemonic;
+
+}  // namespace
+
+TVKTabBar::TVKTabBar(TVKPageControl& control) : QTabBar(&control), FControl(control), FHint(new TTabHint(this)) {
+  setDrawBase(false);
+  setExpanding(false);
+  setElideMode(Qt::ElideNone);
+  setUsesScrollButtons(true);
+  setMouseTracking(true);
+  setAcceptDrops(true);
+  SetPosition(TTabPosition::Top);
+}
+
+void TVKTabBar::SetPosition(TTabPosition position) {
+  FPosition = position;
+  setShape(ShapeFor(position));
+}
+
+void TVKTabBar::Relayout() {
+  // Resetting the icon size makes QTabBar ask every tab for its size again.
+  setIconSize(QSize(kImageSize, kImageSize));
+  update();
+}
+
+bool TVKTabBar::IsVertical() const { return FPosition == TTabPosition::Left || FPosition == TTabPosition::Right; }
+
+QSize TVKTabBar::TabContentSize(int index) const {
+  const QWidget* page = FControl.PageAtTab(index);
+  const bool showsImage = TabShowsImage(FControl.PageImageIndex(page), int(FControl.Images().size()));
+  const QFontMetrics metrics(font());
+  const int textStart = TabTextStart(0, 2, showsImage, kImageSize);
+  const int length = textStart + metrics.size(kTextFlags, tabText(index)).width() + kTextTail;
+  const int thickness = qMax(metrics.height(), kImageSize) + kVerticalPadding;
+  return IsVertical() ? QSize(thickness, length) : QSize(length, thickness);
+}
+
+QSize TVKTabBar::tabSizeHint(int index) const { return TabContentSize(index); }
+
+QSize TVKTabBar::minimumTabSizeHint(int index) const { return TabContentSize(index); }
+
+void TVKTabBar::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  for (int tab = 0; tab < count(); ++tab)
+    if (tabRect(tab).intersects(event->rect())) DrawTab(painter, tab);
+}
+
+void TVKTabBar::DrawTab(QPainter& painter, int tabIndex) {
+  const QWidget* page = FControl.PageAtTab(tabIndex);
+  const bool active = page && page == FControl.ActivePage();
+  const QColor background = active ? palette().color(QPalette::Button) : FControl.InactiveTabColor();
+  const QColor text = active ? palette().color(QPalette::WindowText) : FControl.InactiveFontColor();
+  const QList<QPixmap>& images = FControl.Images();
+  const int imageIndex = FControl.PageImageIndex(page);
+  const bool showsImage = TabShowsImage(imageIndex, int(images.size()));
+  const TTabLayout layout =
+      LayoutTab(FPosition, active, tabRect(tabIndex), showsImage, QSize(kImageSize, kImageSize));
+
+  painter.save();
+  painter.setClipRect(tabRect(tabIndex));
+  painter.fillRect(layout.Background, background);
+  // A hairline between neighbouring tabs of the same colour.
+  painter.setPen(palette().color(QPalette::Mid));
+  if (IsVertical())
+    painter.drawLine(layout.Background.bottomLeft(), layout.Background.bottomRight());
+  else
+    painter.drawLine(layout.Background.topRight(), layout.Background.bottomRight());
+
+  if (showsImage && imageIndex < images.size()) painter.drawPixmap(layout.IconPos, images[imageIndex]);
+  if (showsImage && FControl.PageTag(page) != 0 && FControl.ShowUnseenMark() && kUnseenMarkImage < images.size())
+    painter.drawPixmap(layout.IconPos, images[kUnseenMarkImage]);
+
+  QFont font = this->font();
+  font.setBold(active && FControl.BoldActiveTab());
+  painter.setFont(font);
+  painter.setPen(text);
+  const QString caption = tabText(tabIndex).trimmed();
+  if (IsVertical()) {
+    // Left tabs read upwards from their bottom-left corner, right tabs
+    // downwards from their top-right corner.
+    painter.translate(layout.TextOrigin);
+    painter.rotate(FPosition == TTabPosition::Left ? -90 : 90);
+    painter.drawText(QRect(0, 0, layout.Background.height(), layout.Background.width()), Qt::AlignLeft | Qt::AlignTop | kTextFlags,
+                     caption);
+  } else {
+    painter.drawText(layout.TextRect, Qt::AlignLeft | Qt::AlignVCenter | kTextFlags, caption);
+  }
+  painter.restore();
+}
+
+bool TVKTabBar::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    if (FControl.ShowHints()) ShowTabHint(static_cast<QHelpEvent*>(event)->pos());
+    return true;
+  }
+  return QTabBar::event(event);
+}
+
+void TVKTabBar::ShowTabHint(const QPoint& pos) {
+  const int tab = tabAt(pos);
+  const QString hint = FControl.PageHint(FControl.PageAtTab(tab));
+  if (tab < 0 || hint.isEmpty()) {
+    HideTabHint();
+    return;
+  }
+  FHintTab = tab;
+  const QRect rect = tabRect(tab);
+  FHint->ShowAt(HintPointBelow(QRect(mapToGlobal(rect.topLeft()), rect.size())), hint);
+}
+
+void TVKTabBar::HideTabHint() {
+  FHintTab = -1;
+  FHint->hide();
+}
+
+void TVKTabBar::mousePressEvent(QMouseEvent* event) {
+  HideTabHint();
+  const QPoint pos = event->position().toPoint();
+  const int tab = tabAt(pos);
+  const bool startsDrag = event->button() == Qt::LeftButton && FControl.AllowTabShifting() && tab >= 0;
+  FDragTab = startsDrag ? tab : -1;
+  FDragging = false;
+  FPressPos = pos;
+  QTabBar::mousePressEvent(event);
+  event->accept();
+  Q_EMIT TabMousePressed(tab, event->button(), event->modifiers());
+}
+
+void TVKTabBar::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (FHintTab >= 0 && tabAt(pos) != FHintTab) HideTabHint();
+  if (FDragTab >= 0 && (event->buttons() & Qt::LeftButton)) {
+    if (!FDragging && (pos - FPressPos).manhattanLength() >= kDragThreshold) {
+      FDragging = true;
+      setCursor(Qt::ClosedHandCursor);
+    }
+    if (FDragging) return;
+  }
+  QTabBar::mouseMoveEvent(event);
+}
+
+void TVKTabBar::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  QTabBar::mouseReleaseEvent(event);
+  event->accept();
+  if (event->button() == Qt::LeftButton && FDragTab >= 0) {
+    const int dragged = FDragTab;
+    const bool dropped = FDragging;
+    FDragTab = -1;
+    FDragging = false;
+    unsetCursor();
+    const int target = tabAt(pos);
+    if (dropped && target >= 0 && target != dragged) Q_EMIT TabDragDropped(dragged, target);
+  }
+  if (event->button() == Qt::RightButton) Q_EMIT TabRightReleased(tabAt(pos), event->globalPosition().toPoint());
+}
+
+void TVKTabBar::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The second press of a double click is a press as well: quick middle
+  // clicks close one tab each.
+  mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) Q_EMIT TabDoubleClicked(tabAt(event->position().toPoint()));
+}
+
+void TVKTabBar::leaveEvent(QEvent* event) {
+  HideTabHint();
+  QTabBar::leaveEvent(event);
+}
+
+void TVKTabBar::dragEnterEvent(QDragEnterEvent* event) {
+  if (!event->mimeData()->hasText() && !event->mimeData()->hasUrls()) return;
+  event->acceptProposedAction();
+  Q_EMIT TextDraggedOver(tabAt(event->position().toPoint()));
+}
+
+void TVKTabBar::dragMoveEvent(QDragMoveEvent* event) {
+  event->acceptProposedAction();
+  Q_EMIT TextDraggedOver(tabAt(event->position().toPoint()));
+}
+
+void TVKTabBar::dropEvent(QDropEvent* event) {
+  event->acceptProposedAction();
+  Q_EMIT TextDropped(tabAt(event->position().toPoint()), DroppedText(*event->mimeData()));
+}
+
+QString DroppedText(const QMimeData& data) {
+  const QList<QUrl> urls = data.urls();
+  if (!urls.isEmpty() && urls.first().isLocalFile()) return urls.first().toLocalFile().trimmed();
+  if (data.hasText()) return data.text().trimmed();
+  return urls.isEmpty() ? QString() : urls.first().toString().trimmed();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QPixmap>
+#include <QTabBar>
+
+#include "shell/tab_strip/tab_layout.h"
+
+class QMimeData;
+class TTabHint;
+
+class TVKPageControl;
+
+// The tab row of a TVKPageControl: its tabs are the visible pages in page
+// order, and it draws them itself. It reports mouse presses, the tab drag
+// (tab shifting) and dropped text to its control, which maps tab indexes to
+// pages.
+class TVKTabBar : public QTabBar {
+  Q_OBJECT
+
+ public:
+  explicit TVKTabBar(TVKPageControl& control);
+
+  // The edge the tabs sit on (sets the QTabBar shape).
+  void SetPosition(TTabPosition position);
+  TTabPosition Position() const { return FPosition; }
+  // Lays the tabs out again after something their size depends on changed.
+  void Relayout();
+  // The tab being dragged by tab shifting, -1 when no drag runs.
+  int DraggedTab() const { return FDragging ? FDragTab : -1; }
+
+ Q_SIGNALS:
+  void TabMousePressed(int tabIndex, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void TabDoubleClicked(int tabIndex);
+  void TabRightReleased(int tabIndex, const QPoint& globalPos);
+  // A tab-shifting drag ended on another tab.
+  void TabDragDropped(int draggedTab, int targetTab);
+  void TextDraggedOver(int tabIndex);
+  void TextDropped(int tabIndex, const QString& text);
+
+ protected:
+  QSize tabSizeHint(int index) const override;
+  QSize minimumTabSizeHint(int index) const override;
+  bool event(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void DrawTab(QPainter& painter, int tabIndex);
+  void ShowTabHint(const QPoint& pos);
+  void HideTabHint();
+  QSize TabContentSize(int index) const;
+  bool IsVertical() const;
+
+  TVKPageControl& FControl;
+  TTabPosition FPosition = TTabPosition::Top;
+  int FDragTab = -1;
+  QPoint FPressPos;
+  bool FDragging = false;
+  TTabHint* FHint;
+  int FHintTab = -1;
+};
+
+// The text a drop carries, trimmed: a local file's path, else the text,
+// else the first address.
+QString DroppedText(const QMimeData& data);
