@@ -104,7 +104,7 @@ class TStartPages {
       const QString target = FHost.ShortcutTarget(address);
       if (!target.isEmpty()) FHost.OpenAddress(TStartTab::New, target, false);
     } else {
-      FHost.NavigateTo(FUsed ? TStartTab::New : TStartTab::Active, address);
+      FHost.NavigateTo(TakeTab(), address);
     }
   }
 
