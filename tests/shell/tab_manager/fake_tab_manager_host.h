@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QStringList>
+
+#include "shell/tab_manager/tab_manager.h"
+
+// A main window as small as the manager needs: it answers from plain fields
+// and writes every call to Log ("ShowStatusText x", "ActiveTabChanged B").
+// A tab is named in the log by its caption.
+class TFakeTabManagerHost : public TTabManagerHost {
+ public:
+  Qt::KeyboardModifiers Modifiers = Qt::NoModifier;
+  bool AddressFocus = false;
+  bool MainActive = false;
+  bool ConfirmAnswer = true;
+  bool ConfirmDontAsk = false;
+  bool AcceptFirst = true;
+  QString Caption;
+  QStringList Log;
+
+  // The log lines that start with one of these words.
+  QStringList LogOf(const QStringList& calls) const {
+    QStringList lines;
+    for (const QString& line : Log) {
+      if (calls.contains(line.section(' ', 0, 0))) lines << line;
+    }
+    return lines;
+  }
+
+  Qt::KeyboardModifiers KeyboardModifiers() const override { return Modifiers; }
+  bool AddressBoxHasFocus() const override { return AddressFocus; }
+  bool IsMainWindowActive() const override { return MainActive; }
+  bool ConfirmCloseAll(bool& dontAskAgain) override {
+    Log << "ConfirmCloseAll";
+    dontAskAgain = ConfirmDontAsk;
+    return ConfirmAnswer;
+  }
+  void ActiveTabChanged(TBrowserTab* tab) override { Log << "ActiveTabChanged " + (tab ? tab->Caption() : "none"); }
+  void SetWindowCaption(const QString& caption) override { Caption = caption; }
+  void ShowStatusText(const QString& text) override { Log << "ShowStatusText " + text; }
+  void ShowProgress(int percent) override { Log << QString("ShowProgress %1").arg(percent); }
+  void UpdateBackForward(bool canBack, bool canForward) override {
+    Log << QString("UpdateBackForward %1 %2").arg(canBack).arg(canForward);
+  }
+  void AddressNavigated(const QString& url) override { Log << "AddressNavigated " + url; }
+  void ShowAddress(const QString& url) override { Log << "ShowAddress " + url; }
+  void RefreshIndicators(TBrowserTab* tab) override { Log << "RefreshIndicators " + tab->Caption(); }
+  void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override { cancel = true; }
+  bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override {
+    Log << "AcceptFirstNavigation " + url;
+    return AcceptFirst;
+  }
+  void TriggerUpdateCheck() override {}
+};
