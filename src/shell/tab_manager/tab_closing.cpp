@@ -57,6 +57,14 @@ void TTabManager::FreePage(TBrowserTab* tab) {
 void TTabManager::CloseTab(TBrowserTab* tab) {
   if (FGroupOpening || PageIndexOf(tab) < 0) return;
   RememberClosedTab(tab);
+  // A page without a tab (still waiting for its first address) has nothing
+  // to reset: as the last visible tab it would stay, hidden, as the active
+  // page.
+  if (!tab->TabVisible()) {
+    tab->Closing = true;
+    FreePage(tab);
+    return;
+  }
   tab->Close();
 }
 

@@ -370,6 +370,14 @@ TEST_F(TabManagerTest, ARefusedPopupTabIsSweptAndItsOpenerBecomesActiveAgain) {
   EXPECT_EQ(FHost.LogOf({"ActiveTabChanged"}), QStringList{"ActiveTabChanged B"});
 }
 
+TEST_F(TabManagerTest, ClosingAPopupTabBeforeItShowsGivesTheFrontBackToItsOpener) {
+  TTabManagerSettings settings;
+  settings.NewInFront = true;
+  TTabManager& manager = MakeWith("*A", settings);
+  manager.CloseTab(manager.NewWindowTab());
+  EXPECT_EQ(Strip(), "*A");
+}
+
 TEST_F(TabManagerTest, AnAcceptedPopupTabShowsItself) {
   TTabManager& manager = MakeWith("*A B");
   TBrowserTab* popup = manager.NewWindowTab();
