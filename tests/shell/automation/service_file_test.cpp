@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "shell/automation/service_file.h"
+#include "util/errors.h"
+
+TEST(ServiceFile, NamesTheServiceAndQuotesTheProgram) {
+  EXPECT_EQ(ServiceFileText("/opt/it's here/varkelion"),
+            "[D-BUS Service]\nName=org.quandrell.Varkelion\nExec='/opt/it'\\''s here/varkelion' --automation\n");
+  EXPECT_THROW(ServiceFileText("/opt/a\nExec=/bin/evil"), EFileError);
+}
+
+TEST(ServiceFile, InstalledInTheUsersDataFolderAndRemoved) {
+  const QString path = ServiceFilePath();
+  EXPECT_EQ(path, qEnvironmentVariable("XDG_DATA_HOME") + "/dbus-1/services/org.quandrell.Varkelion.service");
+  EXPECT_TRUE(RemoveServiceFile()) << "nothing to remove is no failure";
+  InstallServiceFile("/usr/bin/varkelion");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()), ServiceFileText("/usr/bin/varkelion"));
+  EXPECT_TRUE(RemoveServiceFile());
+  EXPECT_FALSE(QFile::exists(path));
+}
