@@ -1,7 +1,6 @@
 #include "shell/tab_manager/tab_manager.h"
 
 #include "settings/options.h"
-#include "util/url_strings.h"
 
 namespace {
 const QString kBlankAddress = QStringLiteral("about:blank");

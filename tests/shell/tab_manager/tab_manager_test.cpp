@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QPointer>
 #include <memory>
 
@@ -364,8 +366,14 @@ TEST_F(TabManagerTest, ARefusedPopupTabIsSweptAndItsOpenerBecomesActiveAgain) {
   FHost.AcceptFirst = false;
   popup->Browser()->Control()->Navigate(Url("ad"));
   EXPECT_TRUE(popup->Closing);
+  EXPECT_EQ(Strip(), "A B *-(hidden)");
   FHost.Log.clear();
-  manager.SweepClosedTabs();
+
+  // The tab asked for the delayed sweep.
+  QEventLoop loop;
+  QObject::connect(&manager, &TTabManager::PageRemoved, &loop, &QEventLoop::quit);
+  QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+  loop.exec();
   EXPECT_EQ(Strip(), "A *B");
   EXPECT_EQ(FHost.LogOf({"ActiveTabChanged"}), QStringList{"ActiveTabChanged B"});
 }
