@@ -19,13 +19,18 @@ TVKPageControl::TVKPageControl(QWidget* parent)
   FLayout->setSpacing(0);
   FLayout->addWidget(FTabBar);
   FLayout->addWidget(FStack, 1);
-  connect(FTabBar, &QTabBar::currentChanged, this, &TVKPageControl::OnBarCurrentChanged);
+  connect(FTabBar, &QTabBar::currentChanged, this, &TVKPageControl::ChooseTabByUser);
   connect(FTabBar, &TVKTabBar::TabMousePressed, this, &TVKPageControl::TabMousePressed);
   connect(FTabBar, &TVKTabBar::TabDoubleClicked, this, &TVKPageControl::TabDoubleClicked);
   connect(FTabBar, &TVKTabBar::TabRightReleased, this, &TVKPageControl::TabRightReleased);
   connect(FTabBar, &TVKTabBar::TabDragDropped, this, &TVKPageControl::OnTabDragDropped);
   connect(FTabBar, &TVKTabBar::TextDraggedOver, this, &TVKPageControl::TextDraggedOver);
   connect(FTabBar, &TVKTabBar::TextDropped, this, &TVKPageControl::TextDropped);
+}
+
+TVKPageControl::~TVKPageControl() {
+  // The pages still in the stack are deleted with it, after this object.
+  for (const TPageEntry& entry : FPages) disconnect(entry.Page, nullptr, this, nullptr);
 }
 
 int TVKPageControl::PageCount() const { return int(FPages.size()); }
@@ -44,6 +49,8 @@ void TVKPageControl::InsertPage(QWidget* page, int pageIndex, bool visible) {
   entry.Visible = visible;
   FPages.insert(pageIndex, entry);
   FStack->addWidget(page);
+  // A page deleted without being removed must not leave a tab behind.
+  connect(page, &QObject::destroyed, this, &TVKPageControl::ForgetPage);
   if (!FActivePage) {
     FActivePage = page;
     FStack->setCurrentWidget(page);
@@ -54,9 +61,24 @@ void TVKPageControl::InsertPage(QWidget* page, int pageIndex, bool visible) {
 void TVKPageControl::RemovePage(QWidget* page) {
   const int index = EntryIndex(page);
   if (index < 0) return;
-  FPages.removeAt(index);
+  disconnect(page, &QObject::destroyed, this, &TVKPageControl::ForgetPage);
   FStack->removeWidget(page);
-  if (FActivePage == page) {
+  RemoveEntry(index);
+}
+
+void TVKPageControl::ForgetPage(QObject* page) {
+  // The widget is being destroyed: its stack slot goes by itself.
+  for (int i = 0; i < FPages.size(); ++i)
+    if (FPages[i].Page == page) {
+      RemoveEntry(i);
+      return;
+    }
+}
+
+void TVKPageControl::RemoveEntry(int index) {
+  const bool wasActive = FPages[index].Page == FActivePage;
+  FPages.removeAt(index);
+  if (wasActive) {
     FActivePage = NeighbourWithTab(index);
     if (FActivePage) FStack->setCurrentWidget(FActivePage);
   }
@@ -156,9 +178,15 @@ int TVKPageControl::TabAtPoint(const QPoint& pointInControl) const {
 }
 
 int TVKPageControl::PageOfTab(int tabIndex) const {
+  // A page's tab index never exceeds its page index, so the first page with
+  // that tab index is the one the tab shows.
   if (tabIndex < 0) return -1;
-  for (int pageIndex = tabIndex; pageIndex < FPages.size(); ++pageIndex)
-    if (TabIndexOfPage(FPages[pageIndex].Page) == tabIndex) return pageIndex;
+  int tabs = 0;
+  for (int pageIndex = 0; pageIndex < FPages.size(); ++pageIndex) {
+    if (!FPages[pageIndex].Visible) continue;
+    if (tabs == tabIndex) return pageIndex;
+    ++tabs;
+  }
   return -1;
 }
 
@@ -259,7 +287,7 @@ void TVKPageControl::SyncTabs() {
   FSyncing = false;
 }
 
-void TVKPageControl::OnBarCurrentChanged(int tabIndex) {
+void TVKPageControl::ChooseTabByUser(int tabIndex) {
   if (FSyncing) return;
   QWidget* page = PageAtTab(tabIndex);
   if (!page || page == FActivePage) return;

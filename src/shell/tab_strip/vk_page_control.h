@@ -25,6 +25,7 @@ class TVKPageControl : public QWidget {
   using TTabPosition = ::TTabPosition;
 
   explicit TVKPageControl(QWidget* parent = nullptr);
+  ~TVKPageControl() override;
 
   // Pages in page order; -1 for a widget that is not a page.
   int PageCount() const;
@@ -143,7 +144,10 @@ class TVKPageControl : public QWidget {
   QString ShownCaption(const TPageEntry& entry) const;
   // Makes the tab row match the visible pages (tab count, texts, current tab).
   void SyncTabs();
-  void OnBarCurrentChanged(int tabIndex);
+  // The user chose a tab (the row's current tab changed, or a click on it).
+  void ChooseTabByUser(int tabIndex);
+  void ForgetPage(QObject* page);
+  void RemoveEntry(int index);
   void OnTabDragDropped(int draggedTab, int targetTab);
   QWidget* NeighbourWithTab(int pageIndex) const;
 

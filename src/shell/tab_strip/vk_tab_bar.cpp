@@ -153,6 +153,9 @@ void TVKTabBar::mousePressEvent(QMouseEvent* event) {
   FDragging = false;
   FPressPos = pos;
   QTabBar::mousePressEvent(event);
+  // The row's current tab can differ from the active page while that one
+  // has no tab; a click on it still chooses it.
+  if (event->button() == Qt::LeftButton) FControl.ChooseTabByUser(tab);
   event->accept();
   Q_EMIT TabMousePressed(tab, event->button(), event->modifiers());
 }
@@ -191,6 +194,11 @@ void TVKTabBar::mouseDoubleClickEvent(QMouseEvent* event) {
   // clicks close one tab each.
   mousePressEvent(event);
   if (event->button() == Qt::LeftButton) Q_EMIT TabDoubleClicked(tabAt(event->position().toPoint()));
+}
+
+void TVKTabBar::wheelEvent(QWheelEvent* event) {
+  // The wheel scrolls the page under the row, it does not switch tabs.
+  event->ignore();
 }
 
 void TVKTabBar::leaveEvent(QEvent* event) {

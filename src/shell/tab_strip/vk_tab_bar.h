@@ -50,6 +50,7 @@ class TVKTabBar : public QTabBar {
   void dragMoveEvent(QDragMoveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void DrawTab(QPainter& painter, int tabIndex);

@@ -24,8 +24,9 @@ TEST_P(PageOfTabTest, FindsThePageOfATab) {
   const TPageOfTabCase& c = GetParam();
   TStripFixture strip(c.Layout);
   EXPECT_EQ(strip.Name(strip.Strip().PageAtTab(c.TabIndex)), c.Page);
-  if (QWidget* page = strip.Strip().PageAtTab(c.TabIndex))
+  if (QWidget* page = strip.Strip().PageAtTab(c.TabIndex)) {
     EXPECT_EQ(strip.Strip().TabIndexOfPage(page), c.TabIndex);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -86,6 +87,15 @@ TEST(PageControlTest, ProgrammaticActivationEmitsNothingAndHiddenPagesStayInPlac
   EXPECT_EQ(strip.Order(), "A H(hidden)");
 }
 
+TEST(PageControlTest, ADeletedPageLeavesNoTab) {
+  TStripFixture strip("A *B C");
+  delete strip.Page("B");
+  EXPECT_EQ(strip.Order(), "A C");
+  EXPECT_EQ(strip.Bar().count(), 2);
+  EXPECT_EQ(strip.Strip().ActivePage(), strip.Page("C"));
+  EXPECT_FALSE(strip.Strip().grab().isNull());
+}
+
 // Tab shifting: the dragged tab ends up where the tab it was dropped on was.
 struct TShiftCase {
   const char* Name;
@@ -116,7 +126,9 @@ TEST_P(TabShiftingTest, DraggingATab) {
   EXPECT_EQ(strip.Order(), c.Order);
   const bool moved = strip.Order() != TStripFixture(c.Layout).Order();
   ASSERT_EQ(shifted.size(), moved ? 1 : 0);
-  if (moved) EXPECT_EQ(shifted[0], qMakePair(dragged, strip.Strip().PageIndexOf(dragged)));
+  if (moved) {
+    EXPECT_EQ(shifted[0], qMakePair(dragged, strip.Strip().PageIndexOf(dragged)));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,7 +210,9 @@ TEST(BoldFillerTest, AppendsJustEnoughBlanks) {
     const int target = wide.horizontalAdvance(trimmed) - blank;
     const int reached = normal.horizontalAdvance(trimmed) + blanks * blank;
     EXPECT_GE(reached, target) << caption.toStdString();
-    if (blanks > 0) EXPECT_LT(reached - blank, target) << caption.toStdString();
+    if (blanks > 0) {
+      EXPECT_LT(reached - blank, target) << caption.toStdString();
+    }
   }
 }
 
