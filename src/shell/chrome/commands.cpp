@@ -169,7 +169,7 @@ constexpr TCommandRow kCommands[] = {
 };
 static_assert(std::size(kCommands) == kCommandCount, "one row per command");
 
-constexpr int kAutoRefreshIntervals[] = {0, 15, 30, 60, 120, 300};
+constexpr int kAutoRefreshIntervals[] = {0, 15000, 30000, 60000, 120000, 300000};  // ms
 
 int Index(TCommand command) { return static_cast<int>(command); }
 
@@ -179,13 +179,13 @@ QString ShortcutText(const char* portable) {
 }
 }  // namespace
 
-std::optional<TCommand> AutoRefreshCommand(int seconds) {
+std::optional<TCommand> AutoRefreshCommand(int intervalMs) {
   for (int i = 0; i < int(std::size(kAutoRefreshIntervals)); ++i)
-    if (kAutoRefreshIntervals[i] == seconds) return static_cast<TCommand>(Index(TCommand::AutoRefresh0) + i);
+    if (kAutoRefreshIntervals[i] == intervalMs) return static_cast<TCommand>(Index(TCommand::AutoRefresh0) + i);
   return std::nullopt;
 }
 
-int AutoRefreshSeconds(TCommand command) {
+int AutoRefreshInterval(TCommand command) {
   const int offset = Index(command) - Index(TCommand::AutoRefresh0);
   if (offset < 0 || offset >= int(std::size(kAutoRefreshIntervals))) return -1;
   return kAutoRefreshIntervals[offset];

@@ -138,11 +138,13 @@ enum class TCommand {
 
 inline constexpr int kCommandCount = static_cast<int>(TCommand::AddToPopupList) + 1;
 
-// The auto-refresh command of an interval in seconds (0 = off); none for an
-// interval the menu does not offer.
-std::optional<TCommand> AutoRefreshCommand(int seconds);
-// The interval of an auto-refresh command in seconds; -1 for other commands.
-int AutoRefreshSeconds(TCommand command);
+// The auto-refresh command of an interval in milliseconds, as the option
+// AutoRefresh stores it (0 = off); none for an interval the menu does not
+// offer.
+std::optional<TCommand> AutoRefreshCommand(int intervalMs);
+// The interval of an auto-refresh command in milliseconds; -1 for other
+// commands.
+int AutoRefreshInterval(TCommand command);
 
 // One QAction per command, with its caption and hint from the language
 // section MAIN and, in menus, the text of its keyboard shortcut. The actions
