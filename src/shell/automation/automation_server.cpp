@@ -11,6 +11,8 @@
 namespace {
 const QString kPropertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
 
+// Our interface only: the bus library describes the standard ones
+// (Introspectable, Properties, Peer) itself.
 const char kIntrospection[] = R"(  <interface name="org.quandrell.Varkelion.IVarkelionApp">
     <property name="ActiveTitle" type="s" access="read"/>
     <property name="ActiveUrl" type="s" access="read"/>
@@ -18,22 +20,6 @@ const char kIntrospection[] = R"(  <interface name="org.quandrell.Varkelion.IVar
     <method name="Open">
       <arg name="Location" type="s" direction="in"/>
       <arg name="New" type="b" direction="in"/>
-    </method>
-  </interface>
-  <interface name="org.freedesktop.DBus.Properties">
-    <method name="Get">
-      <arg name="interface_name" type="s" direction="in"/>
-      <arg name="property_name" type="s" direction="in"/>
-      <arg name="value" type="v" direction="out"/>
-    </method>
-    <method name="GetAll">
-      <arg name="interface_name" type="s" direction="in"/>
-      <arg name="properties" type="a{sv}" direction="out"/>
-    </method>
-    <method name="Set">
-      <arg name="interface_name" type="s" direction="in"/>
-      <arg name="property_name" type="s" direction="in"/>
-      <arg name="value" type="v" direction="in"/>
     </method>
   </interface>
 )";

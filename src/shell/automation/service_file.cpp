@@ -11,12 +11,19 @@
 #include "util/errors.h"
 
 namespace {
-// The bus splits Exec like a shell: inside single quotes everything is
-// literal, and a single quote is written as '\''.
+// Exec is read twice: as a desktop-file value (where "\\" stands for one
+// backslash and a lone backslash before another character spoils the whole
+// file), then split like a shell command line. The path goes in double
+// quotes, with the characters special there escaped for the split, and
+// every backslash then doubled for the desktop-file reading.
 QString QuotedForExec(const QString& argument) {
-  QString quoted = argument;
-  quoted.replace('\'', QStringLiteral("'\\''"));
-  return '\'' + quoted + '\'';
+  QString quoted;
+  for (const QChar character : argument) {
+    if (QStringLiteral("\"\\$`").contains(character)) quoted += '\\';
+    quoted += character;
+  }
+  quoted.replace('\\', QStringLiteral("\\\\"));
+  return '"' + quoted + '"';
 }
 }  // namespace
 

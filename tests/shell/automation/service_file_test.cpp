@@ -6,8 +6,11 @@
 #include "util/errors.h"
 
 TEST(ServiceFile, NamesTheServiceAndQuotesTheProgram) {
-  EXPECT_EQ(ServiceFileText("/opt/it's here/varkelion"),
-            "[D-BUS Service]\nName=org.quandrell.Varkelion\nExec='/opt/it'\\''s here/varkelion' --automation\n");
+  // Read first as a desktop-file value, then split like a shell command line.
+  EXPECT_EQ(ServiceFileText("/opt/it's \"a\" $b\\c/varkelion"),
+            "[D-BUS Service]\nName=org.quandrell.Varkelion\n"
+            R"(Exec="/opt/it's \\"a\\" \\$b\\\\c/varkelion" --automation)"
+            "\n");
   EXPECT_THROW(ServiceFileText("/opt/a\nExec=/bin/evil"), EFileError);
 }
 
