@@ -60,7 +60,7 @@ void TBrowserTab::OnBeforeNavigate2(TFrameId frame, const QString& url, const QS
     return;
   }
   if (StartsWith(url, QStringLiteral("javascript"))) return;
-  if (IsTopFrame(frame) && IsActive()) FOwner.AddressNavigated(url);
+  if (IsTopFrame(frame)) FOwner.AddressNavigated(this, url);
   if (FPendingNavigation == 0) {
     FInsecureSeen = false;
     FLoadState = kNavigating;
@@ -106,8 +106,8 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
+  if (top) FOwner.ShowAddress(this, url);
   if (top && IsActive()) {
-    FOwner.ShowAddress(url);
     if (ActivateOnNavigate) {
       ActivateOnNavigate = false;
       if (FOwner.IsMainWindowActive()) UIActivate();
@@ -131,7 +131,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
 
 void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
-    if (IsActive()) FOwner.ShowAddress(url);
+    FOwner.ShowAddress(this, url);
     SetIconState(2);
   }
   if (FPendingNavigation != 0 && frame == FPendingNavigation) {
@@ -151,13 +151,13 @@ void TBrowserTab::OnTitleChange(const QString& text) {
 }
 
 void TBrowserTab::OnStatusTextChange(const QString& text) {
-  if (IsActive()) FOwner.ShowStatusText(text);
+  FOwner.ShowStatusText(this, text);
 }
 
 void TBrowserTab::OnProgressChange(int progress, int progressMax) {
   FProgress = ProgressPercent(progress, progressMax);
   SetIconState(FLoadState == kNavigating ? 1 : FLoadState == kNavigated ? 3 : 2);
-  if (IsActive() && progress != progressMax) FOwner.ShowProgress(FProgress);
+  if (progress != progressMax) FOwner.ShowProgress(this, FProgress);
 }
 
 void TBrowserTab::OnCommandStateChange(TBrowserCommandState command, bool enabled) {
@@ -172,7 +172,7 @@ void TBrowserTab::OnCommandStateChange(TBrowserCommandState command, bool enable
       RefreshIndicatorsWhenActive();
       break;
   }
-  FOwner.UpdateBackForward();
+  FOwner.UpdateBackForward(this);
 }
 
 void TBrowserTab::OnPrivacyImpactedStateChange(bool impacted) {

@@ -29,16 +29,18 @@ class TTabOwner {
   // Free the tabs marked Closing, a little later.
   virtual void SweepClosing() = 0;
 
-  // What the window shows of its active tab; the tab calls these only while
-  // it is the active one, except UpdateBackForward.
+  // What the window shows of its active tab. Every tab reports; the owner
+  // passes on only what the active tab says.
   virtual void UpdateCaption() = 0;
   // Zone, secure, busy and privacy panels, read from the tab.
   virtual void RefreshIndicators(TBrowserTab* tab) = 0;
-  virtual void ShowStatusText(const QString& text) = 0;
-  virtual void ShowProgress(int percent) = 0;
-  virtual void UpdateBackForward() = 0;
-  virtual void AddressNavigated(const QString& url) = 0;
-  virtual void ShowAddress(const QString& url) = 0;
+  virtual void ShowStatusText(TBrowserTab* tab, const QString& text) = 0;
+  virtual void ShowProgress(TBrowserTab* tab, int percent) = 0;
+  // The tab's history flags changed.
+  virtual void UpdateBackForward(TBrowserTab* tab) = 0;
+  // The tab's top frame navigated to url (the address history).
+  virtual void AddressNavigated(TBrowserTab* tab, const QString& url) = 0;
+  virtual void ShowAddress(TBrowserTab* tab, const QString& url) = 0;
 
   // The first address of a tab opened for a page's new-window request:
   // answers whether the tab may load it.

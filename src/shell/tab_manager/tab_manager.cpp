@@ -230,9 +230,7 @@ QString TTabManager::ActiveTitle() const { return FActive ? FActive->Title() : Q
 
 QString TTabManager::ActiveAddress() const { return FActive ? FActive->LocationURL() : QString(); }
 
-// What the tabs report. A tab reports its display state only while it is
-// active (it asks IsActiveTab); the checks here keep a report that arrives
-// for another tab from reaching the window.
+// What the tabs report: the window hears the active tab only.
 
 bool TTabManager::IsMainWindowActive() const { return FHost.IsMainWindowActive(); }
 
@@ -240,25 +238,24 @@ void TTabManager::RefreshIndicators(TBrowserTab* tab) {
   if (IsActiveTab(tab)) FHost.RefreshIndicators(tab);
 }
 
-void TTabManager::ShowStatusText(const QString& text) {
-  if (FActive) FHost.ShowStatusText(text);
+void TTabManager::ShowStatusText(TBrowserTab* tab, const QString& text) {
+  if (IsActiveTab(tab)) FHost.ShowStatusText(text);
 }
 
-void TTabManager::ShowProgress(int percent) {
-  if (FActive) FHost.ShowProgress(percent);
+void TTabManager::ShowProgress(TBrowserTab* tab, int percent) {
+  if (IsActiveTab(tab)) FHost.ShowProgress(percent);
 }
 
-// Every tab reports its history flags; the window shows the active tab's.
-void TTabManager::UpdateBackForward() {
-  if (FActive) FHost.UpdateBackForward(FActive->CanGoBack(), FActive->CanGoForward());
+void TTabManager::UpdateBackForward(TBrowserTab* tab) {
+  if (IsActiveTab(tab)) FHost.UpdateBackForward(tab->CanGoBack(), tab->CanGoForward());
 }
 
-void TTabManager::AddressNavigated(const QString& url) {
-  if (FActive) FHost.AddressNavigated(url);
+void TTabManager::AddressNavigated(TBrowserTab* tab, const QString& url) {
+  if (IsActiveTab(tab)) FHost.AddressNavigated(url);
 }
 
-void TTabManager::ShowAddress(const QString& url) {
-  if (FActive) FHost.ShowAddress(url);
+void TTabManager::ShowAddress(TBrowserTab* tab, const QString& url) {
+  if (IsActiveTab(tab)) FHost.ShowAddress(url);
 }
 
 bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {

@@ -65,9 +65,9 @@ class TTabManagerHost {
 // and the close commands. It creates the tabs, owns them until it frees
 // them, and tells the views (strip, page stack) through its signals.
 //
-// Tabs report what the window shows of them only while they are active
-// (they ask IsActiveTab first); the manager passes those reports on to the
-// host, so the host hears only the active tab.
+// Every tab reports what the window shows of it (status text, progress,
+// address, history flags, indicators); the manager is the one filter that
+// passes on only the active tab's reports.
 class TTabManager : public QObject, public TTabOwner {
   Q_OBJECT
 
@@ -169,11 +169,11 @@ class TTabManager : public QObject, public TTabOwner {
   void ActivateSuccessor(TBrowserTab* closing) override;
   void DestroyTab(TBrowserTab* tab) override;
   void RefreshIndicators(TBrowserTab* tab) override;
-  void ShowStatusText(const QString& text) override;
-  void ShowProgress(int percent) override;
-  void UpdateBackForward() override;
-  void AddressNavigated(const QString& url) override;
-  void ShowAddress(const QString& url) override;
+  void ShowStatusText(TBrowserTab* tab, const QString& text) override;
+  void ShowProgress(TBrowserTab* tab, int percent) override;
+  void UpdateBackForward(TBrowserTab* tab) override;
+  void AddressNavigated(TBrowserTab* tab, const QString& url) override;
+  void ShowAddress(TBrowserTab* tab, const QString& url) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) override;
   void TriggerUpdateCheck() override;

@@ -9,7 +9,8 @@
 
 // A window with a strip of tabs, as small as the tab needs: it keeps the
 // tabs in order, knows the active one and writes every request of a tab to
-// Log ("ShowAddress http://a/", "NewTabBehind", "DestroyTab 2").
+// Log ("ShowAddress http://a/", "NewTabBehind", "DestroyTab 2"); of what a
+// window shows, only the active tab's reports.
 class TFakeTabOwner : public TTabOwner {
  public:
   QList<TBrowserTab*> Tabs;
@@ -34,15 +35,19 @@ class TFakeTabOwner : public TTabOwner {
   void SweepClosing() override { Log << "SweepClosing"; }
   void UpdateCaption() override { Log << "UpdateCaption"; }
   void RefreshIndicators(TBrowserTab* tab) override { Log << QString("RefreshIndicators %1").arg(IndexOf(tab)); }
-  void ShowStatusText(const QString& text) override { Log << "ShowStatusText " + text; }
-  void ShowProgress(int percent) override { Log << QString("ShowProgress %1").arg(percent); }
-  void UpdateBackForward() override { Log << "UpdateBackForward"; }
-  void AddressNavigated(const QString& url) override { Log << "AddressNavigated " + url; }
-  void ShowAddress(const QString& url) override { Log << "ShowAddress " + url; }
+  void ShowStatusText(TBrowserTab* tab, const QString& text) override { Shown(tab, "ShowStatusText " + text); }
+  void ShowProgress(TBrowserTab* tab, int percent) override { Shown(tab, QString("ShowProgress %1").arg(percent)); }
+  void UpdateBackForward(TBrowserTab* tab) override { Shown(tab, "UpdateBackForward"); }
+  void AddressNavigated(TBrowserTab* tab, const QString& url) override { Shown(tab, "AddressNavigated " + url); }
+  void ShowAddress(TBrowserTab* tab, const QString& url) override { Shown(tab, "ShowAddress " + url); }
   bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override;
   void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override;
   void TriggerUpdateCheck() override { Log << "TriggerUpdateCheck"; }
 
  private:
+  void Shown(const TBrowserTab* tab, const QString& line) {
+    if (tab == Active) Log << line;
+  }
+
   QWidget FStrip;
 };

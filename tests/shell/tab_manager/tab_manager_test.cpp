@@ -550,11 +550,11 @@ TEST_F(TabManagerTest, OnlyTheActiveTabReachesTheWindow) {
             QStringList{"ShowStatusText from B"});
   EXPECT_EQ(FHost.Caption, "B - Varkelion");
 
-  // History flags: the window always shows the active tab's.
-  Load(manager.GetActivePage(), "B2");
-  FHost.Log.clear();
+  // History flags: only the active tab's.
   background->GoBack();
-  EXPECT_EQ(FHost.LogOf({"UpdateBackForward"}).value(0), "UpdateBackForward 1 0");
+  EXPECT_EQ(FHost.LogOf({"UpdateBackForward"}), QStringList{});
+  Load(manager.GetActivePage(), "B2");
+  EXPECT_EQ(FHost.LogOf({"UpdateBackForward"}), QStringList{"UpdateBackForward 1 0"});
 }
 
 TEST_F(TabManagerTest, ChoosingABackgroundTabMarksItsPageSeen) {
