@@ -9,6 +9,7 @@ class TVKAnimate : public QWidget {
   Q_OBJECT
 
  public:
+  // Shows the still logo.
   explicit TVKAnimate(QWidget* parent = nullptr);
 
   // Starts the animation (nothing when it already runs).
@@ -20,6 +21,7 @@ class TVKAnimate : public QWidget {
   QSize sizeHint() const override;
 
  Q_SIGNALS:
+  // A left click on the logo.
   void Clicked();
 
  protected:

@@ -15,6 +15,7 @@ class TVKStatusBar : public QWidget {
  public:
   using TPanelPainter = std::function<void(int panel, QPainter& painter, const QRect& rect)>;
 
+  // A bar without panels.
   explicit TVKStatusBar(QWidget* parent = nullptr);
 
   // One panel per width, left to right; -1: the panel fills what the others leave.
@@ -38,6 +39,7 @@ class TVKStatusBar : public QWidget {
   QSize sizeHint() const override;
 
  Q_SIGNALS:
+  // A double click on a panel.
   void PanelDoubleClicked(int panel);
 
  protected:

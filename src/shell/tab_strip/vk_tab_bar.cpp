@@ -164,11 +164,12 @@ void TVKTabBar::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   if (FHintTab >= 0 && tabAt(pos) != FHintTab) HideTabHint();
   if (FDragTab >= 0 && (event->buttons() & Qt::LeftButton)) {
-    if (!FDragging && (pos - FPressPos).manhattanLength() >= kDragThreshold) {
-      FDragging = true;
-      setCursor(Qt::ClosedHandCursor);
+    if (!FDragging && (pos - FPressPos).manhattanLength() >= kDragThreshold) FDragging = true;
+    if (FDragging) {
+      // Only a tab takes the drop.
+      setCursor(tabAt(pos) >= 0 ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);
+      return;
     }
-    if (FDragging) return;
   }
   QTabBar::mouseMoveEvent(event);
 }

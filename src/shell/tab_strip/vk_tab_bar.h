@@ -18,6 +18,7 @@ class TVKTabBar : public QTabBar {
   Q_OBJECT
 
  public:
+  // The row of control, created as its child.
   explicit TVKTabBar(TVKPageControl& control);
 
   // The edge the tabs sit on (sets the QTabBar shape).
@@ -25,15 +26,18 @@ class TVKTabBar : public QTabBar {
   TTabPosition Position() const { return FPosition; }
   // Lays the tabs out again after something their size depends on changed.
   void Relayout();
-  // The tab being dragged by tab shifting, -1 when no drag runs.
-  int DraggedTab() const { return FDragging ? FDragTab : -1; }
 
  Q_SIGNALS:
+  // Tab indexes as the hit test reports them; -1 beside the tabs.
+  // A press of any button, after a left press has chosen its tab.
   void TabMousePressed(int tabIndex, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  // A left double click.
   void TabDoubleClicked(int tabIndex);
+  // The right button released (where the tab menu opens).
   void TabRightReleased(int tabIndex, const QPoint& globalPos);
   // A tab-shifting drag ended on another tab.
   void TabDragDropped(int draggedTab, int targetTab);
+  // Text or an address dragged over the row, and dropped on it.
   void TextDraggedOver(int tabIndex);
   void TextDropped(int tabIndex, const QString& text);
 
