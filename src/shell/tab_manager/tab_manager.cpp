@@ -131,7 +131,8 @@ TBrowserTab* TTabManager::CreateTab(int pageIndex, bool hidden) {
   return tab;
 }
 
-// Shown elsewhere (the views free their widgets): the pointer goes.
+// A tab freed elsewhere (by its parent widget when the window goes) leaves
+// the model.
 void TTabManager::Forget(QObject* tab) {
   FPages.removeIf([tab](TBrowserTab* page) { return static_cast<QObject*>(page) == tab; });
   if (static_cast<QObject*>(FActive) == tab) FActive = nullptr;
