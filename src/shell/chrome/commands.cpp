@@ -227,11 +227,9 @@ void TCommandTable::SetEnabled(TCommand command, bool enabled) {
   Action(command)->setEnabled(enabled && FAvailable.at(Index(command)));
 }
 
-void TCommandTable::SetChecked(TCommand command, bool checked) {
-  QAction* action = Action(command);
-  const QSignalBlocker blocker(action);
-  action->setChecked(checked);
-}
+// setChecked emits toggled (buttons follow it) but never triggered, so the
+// command's handler does not run.
+void TCommandTable::SetChecked(TCommand command, bool checked) { Action(command)->setChecked(checked); }
 
 void TCommandTable::SetShortcutText(TCommand command, const QString& shortcut) {
   FShortcuts[Index(command)] = shortcut;

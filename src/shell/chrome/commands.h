@@ -169,7 +169,7 @@ class TCommandTable : public QObject {
   // clipboard, ...). Unavailable commands stay disabled.
   void SetEnabled(TCommand command, bool enabled);
 
-  // Checks a checkable command without triggering it.
+  // Checks a checkable command without running it (no `triggered`).
   void SetChecked(TCommand command, bool checked);
 
   // The shortcut text the menu shows after the caption; empty shows none.

@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+#include <memory>
+
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "shell/chrome/commands.h"
+#include "shell/chrome/menu_bar.h"
+#include "shell/chrome/menus.h"
+#include "shell/chrome/toolbar_catalogue.h"
+#include "shell/chrome/tray_icon.h"
+#include "ui/language/widget_translation.h"
+
+namespace {
+constexpr TMenuId kAllMenus[] = {TMenuId::File,  TMenuId::Edit, TMenuId::View,     TMenuId::Favorites, TMenuId::KelionGroups,
+                                 TMenuId::Tools, TMenuId::Tabs, TMenuId::Security, TMenuId::Help};
+
+bool LooksUntranslated(const QString& text) {
+  return text.startsWith(QLatin1String("__")) || text.startsWith(QLatin1String("~~")) || text.contains("UNDEFINED");
+}
+
+void CollectUntranslated(const QMenu* menu, QStringList& found) {
+  if (LooksUntranslated(menu->title())) found.append(menu->objectName() + " title " + menu->title());
+  for (const QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
+    if (action->menu() != nullptr) CollectUntranslated(action->menu(), found);
+    else if (LooksUntranslated(action->text()) || LooksUntranslated(action->statusTip()))
+      found.append(menu->objectName() + ": " + action->text());
+  }
+}
+
+// The program's English texts, as the main window has them.
+class ChromeTexts : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+    ASSERT_TRUE(Language().Contains("MAIN", "MenuFile")) << "the English language file is laid beside the tests";
+  }
+  void TearDown() override { InstallLanguage(nullptr); }
+};
+
+class Chrome : public ::testing::Test {};
+}  // namespace
+
+TEST_F(ChromeTexts, EveryMenuIsTranslatedWhenItFirstOpens) {
+  TCommandTable commands;
+  QWidget window;
+  QStringList untranslated;
+  for (TMenuId id : kAllMenus) {
+    QMenu* menu = BuildMenu(id, commands, &window);
+    Q_EMIT menu->aboutToShow();
+    CollectUntranslated(menu, untranslated);
+  }
+  EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join("\n"));
+}
+
+TEST_F(ChromeTexts, EveryCommandAndButtonHasItsTexts) {
+  TCommandTable commands;
+  QStringList untranslated;
+  for (int index = 0; index < kCommandCount; ++index) {
+    const QAction* action = commands.Action(static_cast<TCommand>(index));
+    if (action->text().isEmpty() || LooksUntranslated(action->text()) || LooksUntranslated(action->toolTip()))
+      untranslated.append(QString::number(index) + ": " + action->text());
+  }
+  std::unique_ptr<QToolBar> toolbar(BuildMainToolbar(DefaultToolbarLayout(), {}, commands));
+  TMenuBar menuBar;
+  for (const QToolButton* button : toolbar->findChildren<QToolButton*>() + menuBar.findChildren<QToolButton*>()) {
+    if (LooksUntranslated(button->text()) || LooksUntranslated(button->toolTip()))
+      untranslated.append(button->objectName() + ": " + button->text());
+  }
+  TTrayIcon tray;
+  for (const QAction* action : tray.Menu()->actions())
+    if (LooksUntranslated(action->text())) untranslated.append("tray: " + action->text());
+  EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join("\n"));
+  EXPECT_EQ(commands.Action(TCommand::Close)->text(), Language().GetText("MAIN", "MenuFileClose") + "\tCtrl+W")
+      << "the menu shows the shortcut after a tab";
+}
+
+TEST_F(Chrome, UnavailableCommandsStayDisabled) {
+  TCommandTable commands;
+  EXPECT_FALSE(commands.Action(TCommand::OrganizeFavorites)->isEnabled()) << "its feature is not there yet";
+  commands.SetEnabled(TCommand::OrganizeFavorites, true);
+  EXPECT_FALSE(commands.Action(TCommand::OrganizeFavorites)->isEnabled());
+  commands.SetAvailable(TCommand::OrganizeFavorites, true);
+  EXPECT_TRUE(commands.Action(TCommand::OrganizeFavorites)->isEnabled());
+
+  commands.SetEnabled(TCommand::Back, false);
+  commands.SetAvailable(TCommand::Back, true);
+  EXPECT_FALSE(commands.Action(TCommand::Back)->isEnabled()) << "availability does not override the page's state";
+}
+
+TEST_F(Chrome, CtrlNShowsOnTheItemNewTabLoads) {
+  struct TCase {
+    int NewAction;
+    const char *Blank, *Current, *Home;
+  };
+  const TCase cases[] = {{0, "Ctrl+N", "Ctrl+M", "Ctrl+Shift+H"},
+                         {1, "", "Ctrl+N", "Ctrl+Shift+H"},
+                         {2, "", "Ctrl+M", "Ctrl+N"}};
+  TCommandTable commands;
+  const auto shortcut = [&](TCommand command) { return commands.Action(command)->text().section(u'\t', 1); };
+  for (const TCase& c : cases) {
+    commands.ShowNewTabShortcuts(c.NewAction);
+    EXPECT_EQ(shortcut(TCommand::NewBlank), c.Blank) << c.NewAction;
+    EXPECT_EQ(shortcut(TCommand::NewCurrent), c.Current) << c.NewAction;
+    EXPECT_EQ(shortcut(TCommand::NewHome), c.Home) << c.NewAction;
+  }
+}
+
+TEST_F(Chrome, AutoRefreshAndTextSizeItemsAreExclusive) {
+  TCommandTable commands;
+  commands.Action(TCommand::AutoRefresh300)->trigger();
+  commands.Action(TCommand::AutoRefresh15)->trigger();
+  EXPECT_FALSE(commands.Action(TCommand::AutoRefresh300)->isChecked());
+  EXPECT_TRUE(commands.Action(TCommand::AutoRefresh15)->isChecked());
+  commands.SetChecked(TCommand::TextSize4, true);
+  commands.SetChecked(TCommand::TextSize2, true);
+  EXPECT_FALSE(commands.Action(TCommand::TextSize4)->isChecked());
+}
+
+TEST_F(Chrome, DefaultToolbarLayout) {
+  TCommandTable commands;
+  std::unique_ptr<QToolBar> toolbar(BuildMainToolbar(DefaultToolbarLayout(), DefaultHiddenButtons(), commands));
+  QList<int> tags;
+  QList<int> shown;
+  for (const QAction* action : toolbar->actions()) {
+    const int tag = action->property("tag").toInt();
+    tags.append(tag);
+    if (tag != kToolbarDivider && action->isVisible()) shown.append(tag);
+  }
+  EXPECT_EQ(tags, QList<int>({0, 1, 2, 3, -1, 4, 5, 6, 7, -1, 8, 9, -1, 10, 11, 12, -1, 13, 14, 15, 16, 17, 18, 19,
+                              20, 21}));
+  EXPECT_EQ(shown, QList<int>({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21}));
+  EXPECT_EQ(ToolbarButton(toolbar.get(), 16)->objectName(), "tbFullScreen");
+  EXPECT_FALSE(ToolbarButton(toolbar.get(), 16)->icon().isNull());
+}
+
+TEST_F(Chrome, ADamagedLayoutSkipsUnknownAndRepeatedButtons) {
+  TCommandTable commands;
+  std::unique_ptr<QToolBar> toolbar(BuildMainToolbar({4, 99, -7, 4, -1, 5}, {}, commands));
+  QList<int> tags;
+  for (const QAction* action : toolbar->actions()) tags.append(action->property("tag").toInt());
+  EXPECT_EQ(tags, QList<int>({4, -1, 5}));
+  EXPECT_EQ(ToolbarButton(toolbar.get(), 6), nullptr);
+}
+
+TEST_F(Chrome, ToolbarButtonsRunAndFollowTheirCommands) {
+  TCommandTable commands;
+  std::unique_ptr<QToolBar> toolbar(BuildMainToolbar(DefaultToolbarLayout(), {}, commands));
+  int fullScreenRuns = 0;
+  QObject::connect(commands.Action(TCommand::FullScreen), &QAction::triggered, [&] { ++fullScreenRuns; });
+  QToolButton* fullScreen = ToolbarButton(toolbar.get(), 16);
+  fullScreen->click();
+  EXPECT_EQ(fullScreenRuns, 1);
+  EXPECT_TRUE(commands.Action(TCommand::FullScreen)->isChecked());
+  EXPECT_TRUE(fullScreen->isChecked());
+  commands.SetChecked(TCommand::FullScreen, false);
+  EXPECT_FALSE(fullScreen->isChecked()) << "the button is up again when full screen ends elsewhere";
+
+  QToolButton* back = ToolbarButton(toolbar.get(), 2);
+  commands.SetEnabled(TCommand::Back, false);
+  EXPECT_FALSE(back->isEnabled());
+  EXPECT_FALSE(ToolbarButton(toolbar.get(), 9)->isEnabled()) << "add to favorites is not there yet";
+}
+
+TEST_F(Chrome, RuntimeItemsAreClearedBelowTheFixedOnes) {
+  TCommandTable commands;
+  QWidget window;
+  QMenu* tools = BuildMenu(TMenuId::Tools, commands, &window);
+  const int fixed = int(tools->actions().size());
+  EXPECT_EQ(RuntimeItemsStart(tools), fixed);
+  tools->addAction("Extension");
+  tools->addMenu("Extension menu");
+  ClearRuntimeItems(tools);
+  EXPECT_EQ(tools->actions().size(), fixed);
+  EXPECT_TRUE(tools->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size() == 2) << "Mail and Load stay";
+
+  QMenu* file = BuildMenu(TMenuId::File, commands, &window);
+  QMenu* reopen = FindSubmenu(file, TSubmenu::FileReopen);
+  ASSERT_NE(reopen, nullptr);
+  EXPECT_EQ(RuntimeItemsStart(reopen), 0);
+  EXPECT_EQ(FindSubmenu(file, TSubmenu::ViewGoTo), nullptr);
+}
+
+TEST_F(Chrome, TrayToggleItemFollowsTheWindow) {
+  TTrayIcon tray;
+  int toggles = 0;
+  QObject::connect(&tray, &TTrayIcon::ToggleRequested, [&] { ++toggles; });
+  const QString minimise = tray.Menu()->actions().first()->text();
+  tray.SetHidden(true);
+  EXPECT_NE(tray.Menu()->actions().first()->text(), minimise);
+  tray.Menu()->actions().first()->trigger();
+  EXPECT_EQ(toggles, 1);
+}
