@@ -1,15 +1,27 @@
-// Varkelion's entry point: the program-wide services in the order the rest of
-// the program relies on (the settings store, then the language file it
-// names, then the page engine), then the browser. Until the main window
-// exists the browser role opens a plain window that says what the program is.
+// Varkelion's entry point. The program-wide services come first, in the
+// order the rest of the program relies on (the settings store, then the
+// language file it names, then the page engine); then the command line fixes
+// the process's one role: uninstall run, activation-file install or removal,
+// cleanup window, forwarder to the running browser, or the browser itself.
 #include <QApplication>
-#include <QLabel>
 #include <QScreen>
+#include <cstdio>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "shell/automation/automation_server.h"
+#include "shell/automation/service_file.h"
+#include "shell/main_window/main_window.h"
+#include "shell/startup/bring_to_front.h"
+#include "shell/startup/command_line.h"
+#include "shell/startup/hidden_window.h"
+#include "shell/startup/roles.h"
+#include "shell/startup/session_end.h"
+#include "shell/startup/startup_state.h"
+#include "shell/startup/uninstall.h"
+#include "util/errors.h"
 
 namespace {
 QSize UsableScreenSize() {
@@ -17,23 +29,73 @@ QSize UsableScreenSize() {
   return screen ? screen->availableGeometry().size() : QSize();
 }
 
-void InstallServices() {
-  SetScreenSizeProvider(UsableScreenSize);
+void InstallLanguageFile() {
   const QString languageFile = Options().GetStr(TStrOption::LanguageFile);
   InstallLanguage(std::make_unique<TStringLoader>(ChooseLanguageFile(LanguagesFolder(), languageFile)));
+}
+
+int InstallOrRemoveServiceFile(TProcessRole role) {
+  try {
+    if (role == TProcessRole::ServiceFileInstall) {
+      InstallServiceFile(QCoreApplication::applicationFilePath());
+    } else {
+      RemoveServiceFile();
+    }
+  } catch (const EVarkelionError& error) {
+    std::fprintf(stderr, "varkelion: %s\n", error.what());
+  }
+  return 0;
+}
+
+// The browser: the inter-instance channel and the automation object live
+// from before the main window is created until after it is gone.
+int RunBrowser(QApplication& app) {
   InstallQtWebEngine();
+  TVKHiddenWin hiddenWindow;
+  hiddenWindow.Listen();
+  TVarkelionApp automation;
+  automation.PublishInstance(nullptr);
+  TSessionEndWatcher sessionEnd;
+
+  {
+    TfrmMain window;
+    hiddenWindow.SetOpenRequestHandler([&window](const QString& address, bool newTab) { window.OpenRequest(address, newTab); });
+    automation.SetTarget(&window);
+    QObject::connect(&sessionEnd, &TSessionEndWatcher::ShutdownRequested, &window, &TfrmMain::SystemShutdownClose);
+    window.show();
+    app.exec();
+    automation.SetTarget(nullptr);
+    hiddenWindow.SetOpenRequestHandler({});
+  }
+  automation.WithdrawInstance();
+  return 0;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   PrepareQtWebEngine();
   QApplication app(argc, argv);
-  QApplication::setApplicationName("Varkelion");
-  InstallServices();
+  SetAppTitle();
+  SetScreenSizeProvider(UsableScreenSize);
+  InstallLanguageFile();
 
-  QLabel window("Varkelion — a tabbed web browser. The main window is being built.");
-  window.setWindowTitle("Varkelion");
-  window.setMargin(24);
-  window.show();
-  return app.exec();
+  const TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  AdoptCommandLine(line, ControlKeyHeld());
+  switch (const TProcessRole role = DecideRoleNow(line)) {
+    case TProcessRole::Uninstall:
+      return RunUninstall();
+    case TProcessRole::ServiceFileInstall:
+    case TProcessRole::ServiceFileRemove:
+      return InstallOrRemoveServiceFile(role);
+    case TProcessRole::Cleanup:
+      return RunCleanupUnavailable(line.CleanMode);
+    case TProcessRole::Forwarder:
+      return RunForwarder(line);
+    case TProcessRole::Browser:
+      break;
+  }
+  // The window ends the loop itself once its close sequence has run; hiding
+  // it in the tray must not.
+  QApplication::setQuitOnLastWindowClosed(false);
+  return RunBrowser(app);
 }

@@ -1,0 +1,240 @@
+#include "shell/main_window/main_window.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "browsing/tab/browser_tab.h"
+#include "groups/kelion_group_file.h"
+#include "settings/data_files.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/chrome/commands.h"
+#include "shell/main_window/address_box.h"
+#include "shell/main_window/main_input_filter.h"
+#include "shell/main_window/page_mouse_filter.h"
+#include "shell/main_window/start_pages_host.h"
+#include "shell/main_window/status_presenter.h"
+#include "shell/main_window/tab_strip_binding.h"
+#include "shell/open_tabs/last_tabs.h"
+#include "shell/open_tabs/save_scheduler.h"
+#include "shell/open_tabs/start_pages.h"
+#include "shell/startup/bring_to_front.h"
+#include "shell/startup/startup_state.h"
+#include "shell/tab_strip/tab_colors.h"
+#include "shell/tab_strip/tab_image_list.h"
+#include "shell/tab_strip/vk_animate.h"
+#include "shell/tab_strip/vk_page_control.h"
+#include "shell/tab_strip/vk_status_bar.h"
+#include "util/internet_shortcut.h"
+
+namespace {
+TTabManagerSettings TabSettingsFromOptions() {
+  TTabManagerSettings settings;
+  settings.NewAtEnd = Options().GetBool(TBoolOption::OpenNewAtEnd);
+  settings.NewInFront = Options().GetBool(TBoolOption::OpenNewInForeground);
+  settings.NewAction = std::clamp(Options().GetInt(TIntOption::NewAction), 0, 2);
+  settings.CloseOthersFirst = Options().GetBool(TBoolOption::KGCloseFirst);
+  settings.TitleLimit = Options().GetInt(TIntOption::LimitTitleLength);
+  if (Options().GetBool(TBoolOption::LoadBHOs)) settings.HelperClassIds = Options().ListBrowserHelperObjects();
+  return settings;
+}
+
+TTabStripBinding::TCloseByMouse CloseByMouseFromOptions() {
+  TTabStripBinding::TCloseByMouse close;
+  close.Middle = Options().GetBool(TBoolOption::CloseTabOnMiddleClick);
+  close.CtrlRight = Options().GetBool(TBoolOption::CloseTabOnCtrlRightClick);
+  close.Double = Options().GetBool(TBoolOption::CloseTabOnDoubleClick);
+  return close;
+}
+
+QString UpperExtension(const QString& path) { return QFileInfo(path).suffix().toUpper(); }
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("frmMain"));
+  ReadOptionMirrors();
+  FCommands = new TCommandTable(this);
+  FTabs = std::make_unique<TTabManager>(*this, TabSettingsFromOptions());
+  BuildLayout();
+  BuildMenus();
+  BuildToolbars();
+  BuildStatusBar();
+  ConnectCommands();
+
+  // The first, empty tab is appended whatever the insertion rule says.
+  const bool newAtEnd = FTabs->Settings().NewAtEnd;
+  FTabs->Settings().NewAtEnd = true;
+  NewTab();
+  FTabs->Settings().NewAtEnd = newAtEnd;
+
+  ApplyBandVisibility();
+  if (Options().GetBool(TBoolOption::FullScreen)) SetFullScreen(true, true);
+  PlaceWindow();
+
+  FSaveTimer = new TSaveScheduler([] { return QDateTime::currentDateTime(); }, [this] { SaveOpenTabs(); }, this);
+  FSaveTimer->SetStartupMode(FStartupMode);
+  FSaveTimer->Start();
+  FInputFilter = new TMainInputFilter(*this);
+  qApp->installEventFilter(FInputFilter);
+  FTabs->UpdateCaption();
+}
+
+TfrmMain::~TfrmMain() {
+  if (!FDestroyed) FormDestroy();
+  qApp->removeEventFilter(FInputFilter);
+  // Tabs are widgets of the page stack; the model lets go of them first.
+  FTabs.reset();
+}
+
+void TfrmMain::ReadOptionMirrors() {
+  FStartupMode = Options().GetStr(TStrOption::StartupMode);
+  FDataEntryMode = Options().GetBool(TBoolOption::DataEntryMode);
+}
+
+// Top: the bars on the left, the logo and the close buttons on the right;
+// then the tab strip over the pages; the status bar at the bottom.
+void TfrmMain::BuildLayout() {
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+
+  pnlTop = new QWidget(central);
+  pnlTop->setObjectName(QStringLiteral("pnlTop"));
+  column->addWidget(pnlTop);
+
+  pcPage = new TVKPageControl(central);
+  pcPage->setObjectName(QStringLiteral("pcPage"));
+  pcPage->SetImages(TabImageList());
+  pcPage->SetTabPosition(Options().GetBool(TBoolOption::TabsDown) ? TTabPosition::Bottom : TTabPosition::Top);
+  pcPage->SetAllowTabShifting(true);
+  pcPage->SetShowHints(true);
+  pcPage->SetBoldActiveTab(Options().GetBool(TBoolOption::BoldActiveTab));
+  pcPage->SetMultipleLines(Options().GetBool(TBoolOption::MultipleLines));
+  pcPage->SetShowUnseenMark(Options().GetBool(TBoolOption::ShowFavIcons));
+  const TTabColors colors = InactiveTabColors(
+      Options().GetStr(TStrOption::TabColorScheme),
+      ColorFromStoredValue(Options().GetInt(TIntOption::InactiveTabColor), QColor(0xAA, 0xAA, 0xAA)),
+      ColorFromStoredValue(Options().GetInt(TIntOption::InactiveFontColor), Qt::black));
+  pcPage->SetInactiveTabColor(colors.Tab);
+  pcPage->SetInactiveFontColor(colors.Font);
+  column->addWidget(pcPage, 1);
+
+  sbStatus = new TVKStatusBar(central);
+  sbStatus->setObjectName(QStringLiteral("sbStatus"));
+  column->addWidget(sbStatus);
+  setCentralWidget(central);
+
+  FStripBinding = new TTabStripBinding(*FTabs, *pcPage, CloseByMouseFromOptions(), this);
+  connect(FStripBinding, &TTabStripBinding::ContextMenuRequested, this, &TfrmMain::ShowTabContextMenu);
+  connect(pcPage, &TVKPageControl::TextDropped, this, &TfrmMain::TextDroppedOnStrip);
+  connect(FTabs.get(), &TTabManager::PageInserted, this, [this](TBrowserTab* tab, int) { AttachTab(tab); });
+}
+
+// What the window adds to every new tab: the mouse watch over its page and
+// the page's own request to close its window.
+void TfrmMain::AttachTab(TBrowserTab* tab) {
+  if (!tab->Browser()) return;
+  TWebBrowser* control = tab->Browser()->Control();
+  control->InstallInputFilter(new TPageMouseFilter(*tab));
+  connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
+}
+
+// Drop on the strip: on the active tab the text opens in a new tab, on
+// another tab that tab goes there, beside the tabs nothing happens.
+void TfrmMain::TextDroppedOnStrip(int tabIndex, const QString& text) {
+  QString address = text.trimmed();
+  if (address.isEmpty() || tabIndex < 0) return;
+  if (IsInternetShortcut(address) && QFileInfo::exists(address)) address = ShortcutTarget(address);
+  TBrowserTab* target = FTabs->PageAtTab(tabIndex);
+  if (!target) return;
+  if (target == GetActivePage()) target = NewTab();
+  target->NavigateTo(address);
+}
+
+TBrowserTab* TfrmMain::GetActivePage() const { return FTabs->GetActivePage(); }
+TBrowserTab* TfrmMain::NewTab() { return FTabs->NewTab(); }
+TBrowserTab* TfrmMain::NewTabBehind() { return FTabs->NewTabBehind(); }
+TBrowserTab* TfrmMain::NewWindowTab() { return FTabs->NewWindowTab(); }
+void TfrmMain::OpenLocation(const QString& text, bool newTab) { FTabs->OpenLocation(text, newTab); }
+void TfrmMain::RememberClosedTab(TBrowserTab* tab) { FTabs->RememberClosedTab(tab); }
+void TfrmMain::CloseAllTabs(bool silent, bool fromGesture) { FTabs->CloseAllTabs(silent, fromGesture); }
+void TfrmMain::SweepClosedTabs() { FTabs->SweepClosedTabs(); }
+void TfrmMain::TabChanged() { FTabs->TabChanged(); }
+
+void TfrmMain::OpenRequest(const QString& text, bool newTab) {
+  BringToFront(this, [this] {
+    if (FTrayHidden) ToggleTray();
+  });
+  if (text.isEmpty()) return;
+  if (!QFileInfo::exists(text)) {
+    OpenLocation(text, newTab);
+  } else if (UpperExtension(text) == QLatin1String("KGF")) {
+    OpenKelionGroup(text, FTabs->Settings().CloseOthersFirst, false);
+  } else {
+    OpenShortcutOrPath(text, newTab);
+  }
+}
+
+// An existing file from outside: a shortcut opens its target, any other
+// file itself.
+void TfrmMain::OpenShortcutOrPath(const QString& path, bool newTab) {
+  const QString address = IsInternetShortcut(path) ? ShortcutTarget(path) : path;
+  if (address.isEmpty()) return;
+  TBrowserTab* tab = newTab ? NewTab() : GetActivePage();
+  if (tab) tab->OpenAddress(address);
+}
+
+void TfrmMain::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
+  FTabs->OpenKelionGroup(ReadKelionGroupEntries(path), closeOthers, restored);
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!FShown) {
+    FShown = true;
+    FormShow();
+  }
+}
+
+// The first show: the start pages, once per process.
+void TfrmMain::FormShow() {
+  TStartRequest request;
+  request.StartAddress = StartupState().StartAddress;
+  request.NoHome = StartupState().NoHome;
+  StartupState().StartAddress.clear();
+  const QStringList pending = StartupState().TakePendingAddresses();
+  if (!pending.isEmpty()) request.PendingAddress = pending.first();
+  TMainStartPages host(*this);
+  OpenStartPages(host, request);
+  if (!request.NoHome)
+    for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
+  pcPage->RefreshActiveFiller();
+  SetAutoRefresh(Options().GetInt(TIntOption::AutoRefresh));
+}
+
+void TfrmMain::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange) {
+    FMainActive = isActiveWindow();
+    if (FMainActive && GetActivePage()) GetActivePage()->UIActivate();
+  } else if (event->type() == QEvent::WindowStateChange && isMinimized() && FTray && !FTrayHidden) {
+    ToggleTray();
+  }
+}
+
+void TfrmMain::SaveOpenTabs() {
+  QList<TSavedTab> tabs;
+  for (int i = 0; i < FTabs->PageCount(); ++i) {
+    const TBrowserTab* tab = FTabs->Page(i);
+    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->LocationURL()});
+  }
+  ::SaveOpenTabs(tabs);
+}

@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "shell/automation/automation_server.h"
+#include "core/thread_timer.h"
+#include "shell/chrome/commands.h"
+#include "shell/main_window/full_screen_state.h"
+#include "shell/tab_manager/tab_manager.h"
+
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TAddressBox;
+class TCommandTable;
+class TMainInputFilter;
+class TMenuBar;
+class TSaveScheduler;
+class TStatusPresenter;
+class TTabStripBinding;
+class TTrayIcon;
+class TVKAnimate;
+class TVKPageControl;
+class TVKStatusBar;
+
+// The browser's one top-level window. It is a facade: the tab rules live in
+// the tab manager, the strip in TVKPageControl, commands in the command table,
+// keys in the keyboard table, the open-tab file and start pages in open_tabs;
+// this class builds them, wires them together and answers the operations the
+// rest of the program calls.
+class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget {
+  Q_OBJECT
+
+ public:
+  explicit TfrmMain(QWidget* parent = nullptr);
+  ~TfrmMain() override;
+
+  // Tab operations used by every feature.
+  TBrowserTab* GetActivePage() const;
+  TBrowserTab* NewTab();
+  TBrowserTab* NewTabBehind();
+  TBrowserTab* NewWindowTab();
+  void OpenLocation(const QString& text, bool newTab);
+  // An address from outside (a second start, automation): the window is made
+  // reachable first; group files and shortcuts open as such.
+  void OpenRequest(const QString& text, bool newTab);
+  void RememberClosedTab(TBrowserTab* tab);
+  void CloseAllTabs(bool silent, bool fromGesture);
+  void SweepClosedTabs();
+  void OpenKelionGroup(const QString& path, bool closeOthers, bool restored);
+  void TabChanged();
+  TTabManager& Tabs() { return *FTabs; }
+  TCommandTable& Commands() { return *FCommands; }
+
+  // Automation.
+  QString ActiveTitle() const override;
+  QString ActiveUrl() const override;
+  quint32 Hwnd() const override;
+  void Open(const QString& location, bool newTab) override;
+
+  // Chrome.
+  void SetFullScreen(bool on, bool starting = false);
+  bool FullScreenApplied() const { return FFullScreen.Applied; }
+  void ShowStatusBar(bool on);
+  void ShowBlockedMark();
+  // Minimises to the tray (with MinToTray) or restores from there.
+  void ToggleTray();
+  bool TrayHidden() const { return FTrayHidden; }
+  // The operating system's shutdown: nothing is asked, everything is saved.
+  void SystemShutdownClose();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  friend class TMainInputFilter;
+
+  // Creation, in the order the window relies on.
+  void ReadOptionMirrors();
+  void BuildLayout();
+  void BuildMenus();
+  void BuildToolbars();
+  void BuildStatusBar();
+  void BuildTray();
+  void ConnectCommands();
+  void ApplyBandVisibility();
+  void PlaceWindow();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormDestroy();
+  void StoreWindowOptions();
+
+  // TTabManagerHost.
+ public:
+  Qt::KeyboardModifiers KeyboardModifiers() const override;
+  bool AddressBoxHasFocus() const override;
+  bool IsMainWindowActive() const override;
+  bool ConfirmCloseAll(bool& dontAskAgain) override;
+  void ActiveTabChanged(TBrowserTab* tab) override;
+  void SetWindowCaption(const QString& caption) override;
+  void ShowStatusText(const QString& text) override;
+  void ShowProgress(int percent) override;
+  void UpdateBackForward(bool canBack, bool canForward) override;
+  void AddressNavigated(const QString& url) override;
+  void ShowAddress(const QString& url) override;
+  void RefreshIndicators(TBrowserTab* tab) override;
+  void NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) override;
+  bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
+  void TriggerUpdateCheck() override;
+
+ private:
+  // Command handlers.
+  void actNewBlankExecute();
+  void actNewCurrentExecute();
+  void actOpenExecute();
+  void actOpenFileExecute();
+  void actCloseExecute();
+  void pmNewClipboardClick();
+  void ReopenLast();
+  void CloseAllShowList();
+  void ExecuteOnActive(void (TBrowserTab::*operation)());
+  void StopAll();
+  void RefreshAll();
+  void SetAutoRefresh(int intervalMs);
+  void ToggleDataEntryMode();
+  void ToggleBand(TCommand command);
+  void StartNewInstance();
+  void OpenMakerPage(const QString& fileName);
+  void OpenShortcutOrPath(const QString& path, bool newTab);
+
+  // Menus built when they open.
+  void FillTabsMenu();
+  void FillReopenMenu();
+  void ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos);
+  void FillTextSizeMenu();
+
+  void AttachTab(TBrowserTab* tab);
+  void TextDroppedOnStrip(int tabIndex, const QString& text);
+  void SaveOpenTabs();
+
+  std::unique_ptr<TTabManager> FTabs;
+  TCommandTable* FCommands = nullptr;
+  TVKPageControl* pcPage = nullptr;
+  TTabStripBinding* FStripBinding = nullptr;
+  TVKStatusBar* sbStatus = nullptr;
+  TStatusPresenter* FStatus = nullptr;
+  TAddressBox* cboAddress = nullptr;
+  TVKAnimate* animLogo = nullptr;
+  QWidget* pnlTop = nullptr;
+  TMenuBar* FMenuBar = nullptr;
+  QToolBar* tbMain = nullptr;
+  QToolBar* tbAddressBar = nullptr;
+  QMenu* pmTabs = nullptr;
+  QMenu* pmFileReopen = nullptr;
+  QMenu* pmTab = nullptr;
+  TTrayIcon* FTray = nullptr;
+  TSaveScheduler* FSaveTimer = nullptr;
+  TMainInputFilter* FInputFilter = nullptr;
+  TFullScreenState FFullScreen;
+  TVKThreadTimer FAutoRefresh;
+  bool FNewAtEndOption = false;
+
+  QString FStartupMode;
+  bool FMainActive = false;
+  bool FShown = false;
+  bool FTrayHidden = false;
+  bool FDataEntryMode = false;
+  bool FDestroyed = false;
+};

@@ -1,0 +1,221 @@
+// The main window's chrome: menus, bars, status bar, tray, full screen and
+// the window's place on the desktop.
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "browsing/tab/browser_tab.h"
+#include "settings/options.h"
+#include "shell/chrome/full_screen.h"
+#include "shell/chrome/menu_bar.h"
+#include "shell/chrome/menus.h"
+#include "shell/chrome/toolbar_catalogue.h"
+#include "shell/chrome/tray_icon.h"
+#include "shell/main_window/address_box.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/status_presenter.h"
+#include "shell/tab_strip/vk_animate.h"
+#include "shell/tab_strip/vk_page_control.h"
+#include "shell/tab_strip/vk_status_bar.h"
+
+void TfrmMain::BuildMenus() {
+  FMenuBar = new TMenuBar(pnlTop);
+  FMenuBar->setObjectName(QStringLiteral("tbMenu"));
+  for (TMenuId id : {TMenuId::File, TMenuId::Edit, TMenuId::View, TMenuId::Favorites, TMenuId::KelionGroups,
+                     TMenuId::Tools, TMenuId::Tabs, TMenuId::Security, TMenuId::Help})
+    FMenuBar->SetMenu(id, BuildMenu(id, *FCommands, this));
+  pmTabs = FMenuBar->Menu(TMenuId::Tabs);
+  connect(pmTabs, &QMenu::aboutToShow, this, &TfrmMain::FillTabsMenu);
+  pmFileReopen = FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileReopen);
+  connect(pmFileReopen, &QMenu::aboutToShow, this, &TfrmMain::FillReopenMenu);
+
+  const std::pair<TCommand, TMenuId> openers[] = {
+      {TCommand::OpenFileMenu, TMenuId::File},   {TCommand::OpenEditMenu, TMenuId::Edit},
+      {TCommand::OpenViewMenu, TMenuId::View},   {TCommand::OpenToolsMenu, TMenuId::Tools},
+      {TCommand::OpenTabsMenu, TMenuId::Tabs},   {TCommand::OpenHelpMenu, TMenuId::Help},
+  };
+  for (const auto& [command, menu] : openers)
+    connect(FCommands->Action(command), &QAction::triggered, this, [this, menu] { FMenuBar->Popup(menu); });
+  connect(FCommands->Action(TCommand::FocusMenuBar), &QAction::triggered, this, [this] {
+    if (FMenuBar->isVisible()) FMenuBar->MakeFirstButtonHot();
+  });
+}
+
+// The bars on the left of the top panel, one under the other; on the right
+// the logo with the two close buttons under it.
+void TfrmMain::BuildToolbars() {
+  auto* row = new QHBoxLayout(pnlTop);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* bars = new QVBoxLayout;
+  bars->setSpacing(0);
+  row->addLayout(bars, 1);
+
+  tbMain = BuildMainToolbar(DefaultToolbarLayout(), DefaultHiddenButtons(), *FCommands, pnlTop);
+  tbMain->setObjectName(QStringLiteral("tbMain"));
+  SetButtonMenu(tbMain, 0, FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileNew));
+  SetButtonMenu(tbMain, 12, FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize));
+  SetButtonMenu(tbMain, 21, FMenuBar->Menu(TMenuId::Security));
+
+  tbAddressBar = new QToolBar(pnlTop);
+  tbAddressBar->setObjectName(QStringLiteral("tbAddressBar"));
+  cboAddress = new TAddressBox(tbAddressBar);
+  tbAddressBar->addWidget(cboAddress);
+  connect(cboAddress, &TAddressBox::AddressEntered, this, [this](const QString& text) {
+    OpenLocation(text, Options().GetBool(TBoolOption::AddressNewWin));
+  });
+
+  bars->addWidget(FMenuBar);
+  bars->addWidget(tbMain);
+  bars->addWidget(tbAddressBar);
+
+  auto* right = new QVBoxLayout;
+  right->setSpacing(2);
+  right->setContentsMargins(2, 2, 2, 2);
+  animLogo = new TVKAnimate(pnlTop);
+  animLogo->setObjectName(QStringLiteral("animLogo"));
+  connect(animLogo, &TVKAnimate::Clicked, this, [this] { OpenMakerPage(QStringLiteral("home.html")); });
+  right->addWidget(animLogo, 0, Qt::AlignHCenter);
+  auto* tbarClose = new QToolBar(pnlTop);
+  tbarClose->setObjectName(QStringLiteral("tbarClose"));
+  tbarClose->setIconSize(QSize(12, 12));
+  QAction* closeAll = FCommands->Action(TCommand::CloseAll);
+  QAction* closeOne = FCommands->Action(TCommand::Close);
+  closeAll->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
+  closeOne->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+  tbarClose->addAction(closeAll);
+  tbarClose->addAction(closeOne);
+  right->addWidget(tbarClose, 0, Qt::AlignHCenter);
+  right->addStretch();
+  row->addLayout(right);
+}
+
+void TfrmMain::BuildStatusBar() {
+  FStatus = new TStatusPresenter(*sbStatus, this);
+}
+
+// Each band follows its option; the menu bar shows outside full screen, and
+// in full screen as its own full-screen option says.
+void TfrmMain::ApplyBandVisibility() {
+  TVKOptions& options = Options();
+  const bool full = FFullScreen.Applied;
+  const bool menuBar = !full || options.GetBool(TBoolOption::FullscreenMenuBar);
+  const bool toolbar = full || options.GetBool(TBoolOption::ViewToolbar);
+  const bool addressBar = options.GetBool(TBoolOption::ViewAddressBar);
+  const bool statusBar = full ? options.GetBool(TBoolOption::FullscreenStatusBar) : options.GetBool(TBoolOption::ViewStatusBar);
+  FMenuBar->setVisible(menuBar);
+  tbMain->setVisible(toolbar);
+  tbAddressBar->setVisible(addressBar);
+  sbStatus->setVisible(statusBar);
+  FCommands->SetChecked(TCommand::ViewMenuBar, menuBar);
+  FCommands->SetChecked(TCommand::ViewToolbar, toolbar);
+  FCommands->SetChecked(TCommand::ViewAddressBar, addressBar);
+  FCommands->SetChecked(TCommand::ViewStatusBar, statusBar);
+  FCommands->Action(TCommand::ViewMenuBar)->setVisible(full);
+  FCommands->Action(TCommand::ViewToolbar)->setVisible(!full);
+}
+
+// A View switch writes its option at once (in full screen the menu bar and
+// the status bar have options of their own) and shows or hides its band.
+void TfrmMain::ToggleBand(TCommand command) {
+  TVKOptions& options = Options();
+  const bool full = FFullScreen.Applied;
+  const bool on = FCommands->Action(command)->isChecked();
+  switch (command) {
+    case TCommand::ViewMenuBar:
+      options.SetBool(TBoolOption::FullscreenMenuBar, on);
+      break;
+    case TCommand::ViewToolbar:
+      options.SetBool(TBoolOption::ViewToolbar, on);
+      break;
+    case TCommand::ViewAddressBar:
+      options.SetBool(TBoolOption::ViewAddressBar, on);
+      break;
+    case TCommand::ViewStatusBar:
+      options.SetBool(full ? TBoolOption::FullscreenStatusBar : TBoolOption::ViewStatusBar, on);
+      break;
+    default:
+      return;
+  }
+  ApplyBandVisibility();
+}
+
+void TfrmMain::ShowStatusBar(bool on) {
+  sbStatus->setVisible(on);
+  FCommands->SetChecked(TCommand::ViewStatusBar, on);
+}
+
+void TfrmMain::ShowBlockedMark() { FStatus->ShowBlockedMark(); }
+
+namespace {
+QList<QRect> MonitorGeometries() {
+  QList<QRect> monitors;
+  for (const QScreen* screen : QGuiApplication::screens()) monitors << screen->geometry();
+  return monitors;
+}
+
+TWindowPlacement PlacementNow() { return PlacementAtStart(PlacementOptionsFromStore(), MonitorGeometries()); }
+}  // namespace
+
+void TfrmMain::PlaceWindow() {
+  const TWindowPlacement placement = PlacementNow();
+  if (placement.MonitorOrigin) move(*placement.MonitorOrigin);
+  if (FFullScreen.Applied) return;
+  if (placement.Bounds) setGeometry(*placement.Bounds);
+  if (placement.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Full screen uses the desktop's own full-screen state, so the window
+// covers its monitor above the desktop's panels; what the window showed
+// before is kept to put it back.
+void TfrmMain::SetFullScreen(bool on, bool starting) {
+  if (on == FFullScreen.Applied) return;
+  TVKOptions& options = Options();
+  if (on) {
+    FFullScreen.SavedMaximized = starting ? options.GetBool(TBoolOption::Maximized) : isMaximized();
+    FFullScreen.SavedBounds = starting ? PlacementNow().Bounds.value_or(QRect()) : normalGeometry();
+    FFullScreen.SavedStatusBar = starting ? options.GetBool(TBoolOption::ViewStatusBar) : sbStatus->isVisible();
+    FFullScreen.SavedToolbar = starting ? options.GetBool(TBoolOption::ViewToolbar) : tbMain->isVisible();
+    FFullScreen.Applied = true;
+    ApplyBandVisibility();
+    showFullScreen();
+  } else {
+    FFullScreen.Applied = false;
+    options.SetBool(TBoolOption::ViewToolbar, FFullScreen.SavedToolbar);
+    options.SetBool(TBoolOption::ViewStatusBar, FFullScreen.SavedStatusBar);
+    ApplyBandVisibility();
+    if (FFullScreen.SavedMaximized) {
+      showMaximized();
+    } else {
+      showNormal();
+      setGeometry(FFullScreen.SavedBounds);
+    }
+  }
+  FCommands->SetChecked(TCommand::FullScreen, on);
+}
+
+void TfrmMain::ToggleTray() {
+  if (!FTray) return;
+  FTrayHidden = !FTrayHidden;
+  FTray->SetHidden(FTrayHidden);
+  if (FTrayHidden) {
+    hide();
+  } else {
+    showNormal();
+    raise();
+    activateWindow();
+  }
+}
+
+void TfrmMain::BuildTray() {
+  if (!Options().GetBool(TBoolOption::MinToTray)) return;
+  FTray = new TTrayIcon(this);
+  connect(FTray, &TTrayIcon::ToggleRequested, this, &TfrmMain::ToggleTray);
+  connect(FTray, &TTrayIcon::ExitRequested, this, &QWidget::close);
+  FTray->Show();
+}

@@ -1,0 +1,96 @@
+// Closing the main window: the close query, then the stores of what the
+// window mirrors, in the order later starts rely on.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QToolBar>
+
+#include "browsing/tab/browser_tab.h"
+#include "platform/launcher.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/chrome/confirm_dialog.h"
+#include "shell/chrome/full_screen.h"
+#include "shell/main_window/address_box.h"
+#include "shell/main_window/main_input_filter.h"
+#include "shell/main_window/main_window.h"
+#include "shell/open_tabs/save_scheduler.h"
+#include "shell/startup/startup_state.h"
+#include "shell/tab_strip/vk_page_control.h"
+#include "shell/tab_strip/vk_status_bar.h"
+#include "util/errors.h"
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+  if (!FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  FormDestroy();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+void TfrmMain::SystemShutdownClose() {
+  StartupState().SystemShutdown = true;
+  close();
+}
+
+bool TfrmMain::FormCloseQuery() {
+  if (StartupState().SystemShutdown || !Options().GetBool(TBoolOption::ConfirmShutdown)) return true;
+  const TStringLoader& texts = Language();
+  const TConfirmResult answer =
+      Confirm(this, texts.GetText("CONFIRM", "ShutDown"), texts.GetText("CONFIRM", "ShutDownPrompt"),
+              texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"), texts.GetGlobalText("No"),
+              texts.GetText("CONFIRM", "DontAsk"));
+  if (answer.Checked) Options().SetBool(TBoolOption::ConfirmShutdown, false);
+  return answer.Accepted;
+}
+
+// A store that fails (a full disk) must not keep the window from closing or
+// skip the stores after it; the failure is reported once on stderr.
+void TfrmMain::FormDestroy() {
+  FDestroyed = true;
+  const auto guarded = [](const std::function<void()>& store) {
+    try {
+      store();
+    } catch (const EVarkelionError& error) {
+      qWarning("varkelion: %s", error.what());
+    }
+  };
+  FSaveTimer->Stop();
+  FAutoRefresh.SetEnabled(false);
+  qApp->removeEventFilter(FInputFilter);
+  guarded([this] { Options().SetBool(TBoolOption::ShowFavIcons, pcPage->ShowUnseenMark()); });
+  guarded([this] { Options().SetInt(TIntOption::MonitorNum, std::max<int>(0, QGuiApplication::screens().indexOf(screen()))); });
+  FTabs->SweepClosedTabs();
+  if (FStartupMode == QLatin1String("Last")) guarded([this] { SaveOpenTabs(); });
+  guarded([this] { StoreWindowOptions(); });
+  guarded([this] { cboAddress->SaveHistory(); });
+  if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
+    StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
+}
+
+void TfrmMain::StoreWindowOptions() {
+  TVKOptions& options = Options();
+  options.SetBool(TBoolOption::BoldActiveTab, pcPage->BoldActiveTab());
+  options.SetBool(TBoolOption::OpenNewInForeground, FTabs->Settings().NewInFront);
+  options.SetBool(TBoolOption::OpenNewAtEnd, FNewAtEndOption);
+  options.SetInt(TIntOption::LimitTitleLength, FTabs->Settings().TitleLimit);
+  options.SetBool(TBoolOption::KGCloseFirst, FTabs->Settings().CloseOthersFirst);
+  options.SetBool(TBoolOption::DataEntryMode, FDataEntryMode);
+
+  const bool fullScreen = FFullScreen.Applied;
+  options.SetBool(TBoolOption::FullScreen, fullScreen);
+  const bool maximized = fullScreen ? FFullScreen.SavedMaximized : isMaximized();
+  options.SetBool(TBoolOption::Maximized, maximized);
+  if (!maximized) {
+    const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : normalGeometry());
+    options.SetInt(TIntOption::Top, bounds.top());
+    options.SetInt(TIntOption::Left, bounds.left());
+    options.SetInt(TIntOption::Height, bounds.height());
+    options.SetInt(TIntOption::Width, bounds.width());
+  }
+  options.SetBool(TBoolOption::ViewToolbar, fullScreen ? FFullScreen.SavedToolbar : tbMain->isVisibleTo(this));
+  options.SetBool(TBoolOption::ViewAddressBar, FCommands->Action(TCommand::ViewAddressBar)->isChecked());
+  if (!fullScreen) options.SetBool(TBoolOption::ViewStatusBar, sbStatus->isVisibleTo(this));
+}

@@ -1,0 +1,94 @@
+// The main window as its tabs and the automation object see it.
+#include <QApplication>
+#include <QLineEdit>
+#include <QWindow>
+
+#include "browsing/tab/browser_tab.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/chrome/confirm_dialog.h"
+#include "shell/main_window/address_box.h"
+#include "shell/main_window/main_window.h"
+#include "shell/main_window/status_presenter.h"
+#include "shell/tab_strip/vk_animate.h"
+#include "shell/tab_strip/vk_page_control.h"
+
+Qt::KeyboardModifiers TfrmMain::KeyboardModifiers() const { return QGuiApplication::queryKeyboardModifiers(); }
+
+bool TfrmMain::AddressBoxHasFocus() const { return cboAddress && cboAddress->hasFocus(); }
+
+bool TfrmMain::IsMainWindowActive() const { return FMainActive; }
+
+bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
+  const TStringLoader& texts = Language();
+  const TConfirmResult answer =
+      Confirm(this, texts.GetText("CONFIRM", "CloseAll"), texts.GetText("CONFIRM", "CloseAllPrompt"),
+              texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"), texts.GetGlobalText("No"),
+              texts.GetText("CONFIRM", "DontAsk"));
+  dontAskAgain = answer.Checked;
+  return answer.Accepted;
+}
+
+// Everything that follows the active tab, sent again in full.
+void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
+  if (tab && FMainActive) tab->UIActivate();
+  RefreshIndicators(tab);
+  UpdateBackForward(tab && tab->CanGoBack(), tab && tab->CanGoForward());
+  ShowAddress(tab ? tab->LocationURL() : QString());
+  FStatus->ShowProgress(-1);
+  FStatus->ShowStatusText(QString());
+  FCommands->SetEnabled(TCommand::GoHomeAddress, tab && !tab->HomeAddress.isEmpty());
+  pcPage->RefreshActiveFiller();
+}
+
+void TfrmMain::SetWindowCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TfrmMain::ShowStatusText(const QString& text) { FStatus->ShowStatusText(text); }
+
+void TfrmMain::ShowProgress(int percent) { FStatus->ShowProgress(percent); }
+
+void TfrmMain::UpdateBackForward(bool canBack, bool canForward) {
+  FCommands->SetEnabled(TCommand::Back, canBack);
+  FCommands->SetEnabled(TCommand::Forward, canForward);
+}
+
+void TfrmMain::AddressNavigated(const QString& url) {
+  if (cboAddress) cboAddress->Remember(url);
+}
+
+void TfrmMain::ShowAddress(const QString& url) {
+  if (cboAddress && !cboAddress->hasFocus()) cboAddress->ShowAddress(url == QLatin1String("about:blank") ? QString() : url);
+}
+
+void TfrmMain::RefreshIndicators(TBrowserTab* tab) {
+  FStatus->ShowTab(tab);
+  const bool busy = tab && tab->LoadState() != TBrowserTab::kComplete;
+  if (busy && !animLogo->IsPlaying()) animLogo->Play();
+  if (!busy && animLogo->IsPlaying()) animLogo->Stop();
+  FCommands->SetEnabled(TCommand::Stop, busy);
+}
+
+// Until the popup rules exist every request of a page for a new window is
+// granted: it gets a hidden tab that shows itself at its first navigation.
+void TfrmMain::NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) {
+  TBrowserTab* tab = FTabs->NewWindowTab();
+  if (!tab || !tab->Browser()) {
+    cancel = true;
+    return;
+  }
+  newControl = tab->Browser()->Control();
+}
+
+bool TfrmMain::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) { return true; }
+
+// The daily version check needs the background fetcher, which does not
+// exist yet.
+void TfrmMain::TriggerUpdateCheck() {}
+
+QString TfrmMain::ActiveTitle() const { return FTabs->ActiveTitle(); }
+
+QString TfrmMain::ActiveUrl() const { return FTabs->ActiveAddress(); }
+
+quint32 TfrmMain::Hwnd() const { return windowHandle() ? static_cast<quint32>(winId()) : 0; }
+
+void TfrmMain::Open(const QString& location, bool newTab) { OpenRequest(location, newTab); }

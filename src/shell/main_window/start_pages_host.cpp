@@ -1,0 +1,34 @@
+#include "shell/main_window/start_pages_host.h"
+
+#include "browsing/tab/browser_tab.h"
+#include "groups/kelion_group_file.h"
+#include "shell/main_window/main_window.h"
+#include "util/internet_shortcut.h"
+
+TBrowserTab* TMainStartPages::Take(TStartTab tab) {
+  TBrowserTab* page = tab == TStartTab::Active ? FWindow.GetActivePage() : nullptr;
+  return page ? page : FWindow.NewTab();
+}
+
+bool TMainStartPages::HasActivePage() const { return FWindow.GetActivePage() != nullptr; }
+
+void TMainStartPages::NavigateTo(TStartTab tab, const QString& address) { Take(tab)->NavigateTo(address); }
+
+void TMainStartPages::OpenAddress(TStartTab tab, const QString& address, bool skipProgressIcon) {
+  TBrowserTab* page = Take(tab);
+  page->SkipProgressIcon = skipProgressIcon;
+  page->OpenAddress(address);
+}
+
+void TMainStartPages::GoHome(TStartTab tab) { Take(tab)->GoHome(); }
+
+void TMainStartPages::GoBlank(TStartTab tab) { Take(tab)->MakeBlank(); }
+
+bool TMainStartPages::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
+  const TKelionGroupEntries entries = ReadKelionGroupEntries(path);
+  if (entries.isEmpty()) return false;
+  FWindow.Tabs().OpenKelionGroup(entries, closeOthers, restored);
+  return true;
+}
+
+QString TMainStartPages::ShortcutTarget(const QString& path) { return ::ShortcutTarget(path); }

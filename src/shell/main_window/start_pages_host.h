@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/open_tabs/start_pages.h"
+
+class TBrowserTab;
+class TfrmMain;
+
+// The main window as the start pages see it: the first, empty tab or a new
+// one, each asked to load its start page.
+class TMainStartPages : public TStartPagesHost {
+ public:
+  explicit TMainStartPages(TfrmMain& window) : FWindow(window) {}
+
+  bool HasActivePage() const override;
+  void NavigateTo(TStartTab tab, const QString& address) override;
+  void OpenAddress(TStartTab tab, const QString& address, bool skipProgressIcon) override;
+  void GoHome(TStartTab tab) override;
+  void GoBlank(TStartTab tab) override;
+  bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored) override;
+  QString ShortcutTarget(const QString& path) override;
+
+ private:
+  TBrowserTab* Take(TStartTab tab);
+
+  TfrmMain& FWindow;
+};

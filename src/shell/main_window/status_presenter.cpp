@@ -1,0 +1,52 @@
+#include "shell/main_window/status_presenter.h"
+
+#include <QPainter>
+
+#include "browsing/tab/browser_tab.h"
+#include "core/delayed_exec.h"
+#include "settings/language.h"
+#include "shell/tab_strip/tab_image_list.h"
+#include "shell/tab_strip/vk_status_bar.h"
+
+namespace {
+// The zone names, by zone number.
+const char* const kZoneNameKeys[] = {"ZoneLocal", "ZoneIntranet", "ZoneTrusted", "ZoneInternet", "ZoneRestricted"};
+}  // namespace
+
+TStatusPresenter::TStatusPresenter(TVKStatusBar& bar, QObject* parent)
+    : QObject(parent), FBar(bar), FImages(ZoneImageList()) {
+  FBar.SetPanels(StatusPanelWidths());
+  for (int panel : {spBlocked, spSecure, spPrivacy, spZone}) FBar.SetPanelOwnerDrawn(panel, true);
+  FBar.SetPanelPainter([this](int panel, QPainter& painter, const QRect& rect) {
+    DrawStatusPanel(panel, painter, rect, FState, FImages);
+  });
+}
+
+void TStatusPresenter::ShowStatusText(const QString& text) { FBar.SetPanelText(spText, text); }
+
+void TStatusPresenter::ShowProgress(int percent) { FBar.SetPanelText(spProgress, ProgressText(percent)); }
+
+void TStatusPresenter::ShowTab(const TBrowserTab* tab) {
+  const int level = tab ? tab->SecureLockIcon() : 0;
+  FState.SecureImage = level > 0 ? ZoneImages::kSecureLock : -1;
+  FState.Encryption = EncryptionText(level);
+  FState.PrivacyImage = tab && tab->PrivacyImpacted() ? ZoneImages::kPrivacy : -1;
+  const int zone = tab ? tab->Zone() : -1;
+  const bool known = zone >= 0 && zone < int(std::size(kZoneNameKeys));
+  FState.ZoneImage = known ? zone : -1;
+  FState.ZoneName = known ? Language().GetText(QStringLiteral("MAIN"), QString::fromLatin1(kZoneNameKeys[zone])) : QString();
+  // The hint over an owner-drawn panel is its text.
+  FBar.SetPanelText(spSecure, FState.Encryption);
+  FBar.SetPanelText(spPrivacy, FState.PrivacyImage >= 0 ? PrivacyPanelHint() : QString());
+  FBar.SetPanelText(spZone, FState.ZoneName);
+  for (int panel : {spSecure, spPrivacy, spZone}) FBar.UpdatePanel(panel);
+}
+
+void TStatusPresenter::ShowBlockedMark() {
+  FState.BlockedImage = ZoneImages::kBlockedPopup;
+  FBar.UpdatePanel(spBlocked);
+  TVKDelayedExec::Run(this, kBlockedMarkMs, [this] {
+    FState.BlockedImage = -1;
+    FBar.UpdatePanel(spBlocked);
+  });
+}
