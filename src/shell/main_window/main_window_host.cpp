@@ -66,6 +66,7 @@ void TfrmMain::RefreshIndicators(TBrowserTab* tab) {
   if (busy && !animLogo->IsPlaying()) animLogo->Play();
   if (!busy && animLogo->IsPlaying()) animLogo->Stop();
   FCommands->SetEnabled(TCommand::Stop, busy);
+  if (!busy) FStatus->ShowProgress(-1);
 }
 
 // Until the popup rules exist every request of a page for a new window is

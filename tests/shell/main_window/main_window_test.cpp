@@ -1,0 +1,137 @@
+#include "shell/main_window/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+
+#include "browsing/engine/fake/fake_web_browser.h"
+#include "browsing/tab/browser_tab.h"
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/chrome/commands.h"
+#include "shell/open_tabs/last_tabs.h"
+#include "shell/startup/startup_state.h"
+
+namespace {
+
+// The real main window on the fake engine, whose pages load at once.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    Options().SetBool(TBoolOption::ConfirmCloseAll, false);
+    StartupState() = TStartupState();
+  }
+  void TearDown() override { InstallLanguage(nullptr); }
+
+  static QStringList Addresses(TfrmMain& window) {
+    QStringList addresses;
+    for (const TBrowserTab* tab : window.Tabs().Pages()) addresses << tab->LocationURL();
+    return addresses;
+  }
+  static void Run(TfrmMain& window, TCommand command) { window.Commands().Action(command)->trigger(); }
+};
+
+TEST_F(MainWindowTest, TheTabsOfTheLastRunComeBackInTheirOrderAndAreSavedAgainAtExit) {
+  SaveOpenTabs({{0, false, false, "http://a.test/"}, {1, false, false, "http://b.test/?x=1&y=2"},
+                {2, false, false, "http://c.test/"}});
+  {
+    TfrmMain window;
+    window.show();
+    EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://b.test/?x=1&y=2", "http://c.test/"}));
+    EXPECT_EQ(window.GetActivePage(), window.Tabs().Page(2));
+    window.Tabs().ActivatePage(window.Tabs().Page(0));
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url3=http://c.test/", "url2=http://b.test/?x=1&y=2", "url1=http://a.test/"}));
+}
+
+TEST_F(MainWindowTest, AnAddressGivenAtStartGetsATabOfItsOwnBesideTheRestoredOnes) {
+  SaveOpenTabs({{0, false, false, "http://a.test/"}});
+  StartupState().StartAddress = "http://given.test/";
+  StartupState().StorePendingAddress("http://pending.test/");
+  TfrmMain window;
+  window.show();
+  EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://given.test/", "http://pending.test/"}));
+  EXPECT_TRUE(StartupState().StartAddress.isEmpty());
+}
+
+TEST_F(MainWindowTest, AClosedTabComesBackWithReopenLast) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  window.OpenLocation("http://one.test/", false);
+  window.OpenLocation("http://two.test/", true);
+  ASSERT_EQ(Addresses(window), QStringList({"http://one.test/", "http://two.test/"}));
+
+  Run(window, TCommand::Close);
+  window.SweepClosedTabs();
+  EXPECT_EQ(Addresses(window), QStringList({"http://one.test/"}));
+  Run(window, TCommand::ReopenLast);
+  EXPECT_EQ(Addresses(window), QStringList({"http://one.test/", "http://two.test/"}));
+  EXPECT_TRUE(window.Tabs().ClosedTabs().isEmpty());
+}
+
+TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  window.OpenRequest("http://new.test/", true);
+  window.OpenRequest("http://same.test/", false);
+  window.OpenRequest(QString(), true);
+  EXPECT_EQ(Addresses(window), QStringList({"http://same.test/"}));
+  window.OpenRequest("http://second.test/", true);
+  EXPECT_EQ(Addresses(window), QStringList({"http://same.test/", "http://second.test/"}));
+  EXPECT_EQ(window.ActiveUrl(), "http://second.test/");
+}
+
+struct TFullScreenCase {
+  const char* Name;
+  bool Maximized;
+};
+
+class MainWindowFullScreenTest : public MainWindowTest, public ::testing::WithParamInterface<TFullScreenCase> {};
+
+TEST_P(MainWindowFullScreenTest, LeavingFullScreenPutsTheWindowBackAsItWas) {
+  TfrmMain window;
+  window.setGeometry(120, 90, 700, 500);
+  window.show();
+  if (GetParam().Maximized) window.showMaximized();
+  QApplication::processEvents();
+  const QRect before = window.geometry();
+
+  window.SetFullScreen(true);
+  QApplication::processEvents();
+  EXPECT_TRUE(window.FullScreenApplied());
+  EXPECT_TRUE(window.isFullScreen());
+  EXPECT_TRUE(window.Commands().Action(TCommand::FullScreen)->isChecked());
+
+  window.SetFullScreen(false);
+  QApplication::processEvents();
+  EXPECT_FALSE(window.isFullScreen());
+  EXPECT_EQ(window.isMaximized(), GetParam().Maximized);
+  if (!GetParam().Maximized) EXPECT_EQ(window.geometry(), before);
+  EXPECT_FALSE(window.Commands().Action(TCommand::FullScreen)->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(States, MainWindowFullScreenTest,
+                         ::testing::Values(TFullScreenCase{"Normal", false}, TFullScreenCase{"Maximized", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {
+  {
+    TfrmMain window;
+    window.show();
+    window.setGeometry(-30, -20, 640, 480);
+    window.close();
+  }
+  EXPECT_GE(Options().GetInt(TIntOption::Left), 0);
+  EXPECT_GE(Options().GetInt(TIntOption::Top), 0);
+  EXPECT_EQ(Options().GetInt(TIntOption::Width), 640);
+}
+
+}  // namespace
