@@ -231,6 +231,13 @@ void TCommandTable::SetEnabled(TCommand command, bool enabled) {
 // command's handler does not run.
 void TCommandTable::SetChecked(TCommand command, bool checked) { Action(command)->setChecked(checked); }
 
+void TCommandTable::CheckAutoRefresh(int intervalMs) {
+  for (int interval : kAutoRefreshIntervals) {
+    const TCommand command = *AutoRefreshCommand(interval);
+    SetChecked(command, intervalMs != 0 && interval == intervalMs);
+  }
+}
+
 void TCommandTable::SetShortcutText(TCommand command, const QString& shortcut) {
   FShortcuts[Index(command)] = shortcut;
   SetText(command);

@@ -172,6 +172,10 @@ class TCommandTable : public QObject {
   // Checks a checkable command without running it (no `triggered`).
   void SetChecked(TCommand command, bool checked);
 
+  // Checks the auto-refresh item of the option AutoRefresh's interval (in
+  // milliseconds); none for 0 (off) or an interval the menu does not offer.
+  void CheckAutoRefresh(int intervalMs);
+
   // The shortcut text the menu shows after the caption; empty shows none.
   void SetShortcutText(TCommand command, const QString& shortcut);
 

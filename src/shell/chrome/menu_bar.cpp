@@ -27,6 +27,7 @@ constexpr TMenuButtonDef kMenuButtons[] = {
 TMenuBar::TMenuBar(QWidget* parent) : QToolBar(parent) {
   setObjectName(QStringLiteral("tbMenu"));
   setFont(QApplication::font("QMenuBar"));
+  setPalette(QApplication::palette("QMenuBar"));
   setToolButtonStyle(Qt::ToolButtonTextOnly);
   for (const TMenuButtonDef& def : kMenuButtons) {
     auto* button = new QToolButton(this);

@@ -10,7 +10,7 @@ class QToolButton;
 
 // The menu bar "tbMenu": a toolbar whose buttons (tbMenuFile ... tbMenuHelp,
 // one per TMenuId) drop down the main window's menus. It uses the desktop's
-// menu font.
+// menu font and colours.
 class TMenuBar : public QToolBar {
   Q_OBJECT
  public:

@@ -12,7 +12,6 @@
 
 namespace {
 constexpr char kTag[] = "tag";
-constexpr int kDividerWidth = 6;
 
 using S = TButtonStyle;
 using T = TCommand;
@@ -58,44 +57,37 @@ constexpr TToolbarButtonDef kButtons[kToolbarButtonCount] = {
 constexpr int kDividersAfter[] = {3, 7, 9, 12};
 constexpr int kHiddenByDefault[] = {1, 17, 18, 19, 20};
 
-void FollowAction(QToolButton* button, QAction* action) {
-  const auto update = [button, action] {
-    button->setEnabled(action->isEnabled());
-    button->setChecked(action->isChecked());
+// The bar's own action for a button: the button's caption and hint (they
+// differ from the menu's), running the command's action and following its
+// enabled and checked state.
+QAction* ButtonAction(const TToolbarButtonDef& def, TCommandTable& commands, QToolBar* toolbar) {
+  QAction* command = commands.Action(def.Command);
+  auto* action = new QAction(ToolbarIcon(def.Number, toolbar->style()), MainText(def.Caption), toolbar);
+  const QString hint = MainText(def.Hint);
+  action->setToolTip(ShortHint(hint));
+  action->setStatusTip(LongHint(hint));
+  action->setCheckable(def.Style == S::Check);
+  action->setProperty(kTag, def.Number);
+  const auto follow = [action, command] {
+    action->setEnabled(command->isEnabled());
+    action->setChecked(command->isChecked());
   };
-  update();
-  QObject::connect(action, &QAction::changed, button, update);
-  QObject::connect(action, &QAction::toggled, button, update);
-  // A click toggles a check button itself; the action then decides the state.
-  QObject::connect(button, &QToolButton::clicked, action, [action, update] {
-    action->trigger();
-    update();
+  follow();
+  QObject::connect(command, &QAction::changed, action, follow);
+  QObject::connect(command, &QAction::toggled, action, follow);
+  // A click toggles a check button itself; the command then decides.
+  QObject::connect(action, &QAction::triggered, command, [command, follow] {
+    command->trigger();
+    follow();
   });
+  return action;
 }
 
-QToolButton* MakeButton(const TToolbarButtonDef& def, TCommandTable& commands, QWidget* parent) {
-  auto* button = new QToolButton(parent);
+void SetUpButton(QToolButton* button, const TToolbarButtonDef& def) {
   button->setObjectName(QString::fromLatin1(def.Name));
   button->setProperty(kTag, def.Number);
-  button->setText(MainText(def.Caption));
-  const QString hint = MainText(def.Hint);
-  button->setToolTip(ShortHint(hint));
-  button->setStatusTip(LongHint(hint));
-  button->setIcon(ToolbarIcon(def.Number, parent->style()));
-  button->setAutoRaise(true);
-  button->setCheckable(def.Style == S::Check);
   if (def.Style == S::DropDown) button->setPopupMode(QToolButton::MenuButtonPopup);
   if (def.Style == S::MenuButton) button->setPopupMode(QToolButton::InstantPopup);
-  if (def.Style == S::MenuButton) button->setEnabled(commands.IsAvailable(def.Command));
-  else FollowAction(button, commands.Action(def.Command));
-  return button;
-}
-
-void AddDivider(QToolBar* toolbar) {
-  auto* divider = new QWidget(toolbar);
-  divider->setFixedWidth(kDividerWidth);
-  QAction* action = toolbar->addWidget(divider);
-  action->setProperty(kTag, kToolbarDivider);
 }
 }  // namespace
 
@@ -129,14 +121,15 @@ QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TC
   QSet<int> placed;
   for (int number : layout) {
     if (number == kToolbarDivider) {
-      AddDivider(toolbar);
+      toolbar->addSeparator()->setProperty(kTag, kToolbarDivider);
       continue;
     }
     const TToolbarButtonDef* def = ToolbarButtonDef(number);
     if (def == nullptr || placed.contains(number)) continue;
     placed.insert(number);
-    QAction* action = toolbar->addWidget(MakeButton(*def, commands, toolbar));
-    action->setProperty(kTag, number);
+    QAction* action = ButtonAction(*def, commands, toolbar);
+    toolbar->addAction(action);
+    SetUpButton(qobject_cast<QToolButton*>(toolbar->widgetForAction(action)), *def);
     action->setVisible(!hidden.contains(number));
   }
   return toolbar;

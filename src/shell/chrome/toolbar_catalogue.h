@@ -51,9 +51,11 @@ QIcon ToolbarIcon(int number, const QStyle* style);
 
 // The main toolbar "tbMain" of a layout (button numbers, kToolbarDivider for
 // a divider). Numbers outside the catalogue and repeated buttons are
-// skipped. Hidden buttons are on the bar but not shown. A button runs its
-// command's action and follows its enabled and checked state; drop-down and
-// menu buttons get their menus from the main window (SetButtonMenu).
+// skipped. Hidden buttons are on the bar but not shown (their actions are
+// invisible). Each button has an action of the bar's own (the toolbar
+// caption and hint, the tag property holding the button's number) that runs
+// its command's action and follows its enabled and checked state; drop-down
+// and menu buttons get their menus from the main window (SetButtonMenu).
 QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TCommandTable& commands,
                            QWidget* parent = nullptr);
 

@@ -111,8 +111,20 @@ TEST_F(Chrome, CtrlNShowsOnTheItemNewTabLoads) {
   }
 }
 
-TEST_F(Chrome, AutoRefreshAndTextSizeItemsAreExclusive) {
+TEST_F(Chrome, AutoRefreshItemFollowsTheStoredIntervalAndItemsAreExclusive) {
   TCommandTable commands;
+  const auto checkedAutoRefresh = [&] {
+    QList<int> checked;
+    for (TCommand command : {TCommand::AutoRefresh0, TCommand::AutoRefresh15, TCommand::AutoRefresh30,
+                             TCommand::AutoRefresh60, TCommand::AutoRefresh120, TCommand::AutoRefresh300})
+      if (commands.Action(command)->isChecked()) checked.append(AutoRefreshInterval(command));
+    return checked;
+  };
+  commands.CheckAutoRefresh(300000);
+  EXPECT_EQ(checkedAutoRefresh(), QList<int>({300000})) << "the stored interval's item is checked at start";
+  commands.CheckAutoRefresh(0);
+  EXPECT_TRUE(checkedAutoRefresh().isEmpty()) << "no item is checked while auto refresh is off";
+
   commands.Action(TCommand::AutoRefresh300)->trigger();
   commands.Action(TCommand::AutoRefresh15)->trigger();
   EXPECT_FALSE(commands.Action(TCommand::AutoRefresh300)->isChecked());
