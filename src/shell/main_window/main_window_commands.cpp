@@ -218,7 +218,7 @@ void TfrmMain::RefreshAll() {
 // once and checked in the View menu.
 void TfrmMain::SetAutoRefresh(int intervalMs) {
   Options().SetInt(TIntOption::AutoRefresh, intervalMs);
-  if (const std::optional<TCommand> item = AutoRefreshCommand(intervalMs)) FCommands->SetChecked(*item, true);
+  FCommands->CheckAutoRefresh(intervalMs);
   FAutoRefresh.SetEnabled(false);
   if (intervalMs <= 0) return;
   FAutoRefresh.SetInterval(intervalMs);

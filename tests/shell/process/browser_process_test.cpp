@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QProcess>
+
+#include "settings/options.h"
+#include "shell/open_tabs/last_tabs.h"
+#include "support/browser_process.h"
+#include "support/http_test_server.h"
+
+namespace {
+
+QByteArray Page(const char* title) {
+  return QByteArray("<html><head><title>") + title + "</title></head><body>" + title + "</body></html>";
+}
+
+// Each test runs its own browser processes on the test's private folders and
+// session bus; the browser opens only what it is given and saves its tabs.
+class BrowserProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus";
+    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    Options().SetBool(TBoolOption::SkipOnExternal, true);
+    Options().SetStr(TStrOption::StartupMode, "Last");
+    for (const char* name : {"a", "b", "c"}) FServer.AddPage(QString("/%1").arg(name), Page(name));
+  }
+
+  THttpTestServer FServer;
+};
+
+TEST_F(BrowserProcessTest, ASecondStartHandsItsAddressToTheRunningBrowserInANewOrTheCurrentTab) {
+  TBrowserProcess browser({FServer.Url("/a")});
+  ASSERT_TRUE(browser.WaitForAutomation());
+  ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+
+  EXPECT_EQ(RunBrowserToEnd({FServer.Url("/b")}), 0);
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/b")));
+  EXPECT_EQ(RunBrowserToEnd({"--samepage", FServer.Url("/c")}), 0);
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/c")));
+
+  EXPECT_EQ(browser.Terminate(), 0);
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/c"), "url1=" + FServer.Url("/a")}));
+}
+
+TEST_F(BrowserProcessTest, NewStartsABrowserOfItsOwnThatOpensTheAddressItself) {
+  TBrowserProcess first({FServer.Url("/a")});
+  ASSERT_TRUE(first.WaitForAutomation());
+  ASSERT_TRUE(first.WaitForActiveUrl(FServer.Url("/a")));
+
+  TBrowserProcess second({"--new", FServer.Url("/b")});
+  ASSERT_TRUE(second.WaitForAutomation());
+  EXPECT_NE(second.ServiceName(), first.ServiceName());
+  EXPECT_TRUE(second.WaitForActiveUrl(FServer.Url("/b")));
+  EXPECT_EQ(first.Property("ActiveUrl").toString(), FServer.Url("/a"));
+}
+
+TEST_F(BrowserProcessTest, TheAutomationObjectReadsAndDrivesTheRunningBrowser) {
+  TBrowserProcess browser({FServer.Url("/a")});
+  ASSERT_TRUE(browser.WaitForAutomation());
+  ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+  EXPECT_TRUE(WaitUntil([&] { return browser.Property("ActiveTitle").toString() == "a"; }, 20000));
+  EXPECT_NE(browser.Property("Hwnd").toUInt(), 0u);
+
+  EXPECT_TRUE(browser.Open(FServer.Url("/b"), true));
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/b")));
+  EXPECT_TRUE(browser.Open(FServer.Url("/c"), false));
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/c")));
+
+  // Any D-Bus client will do; nothing of ours is needed.
+  QProcess gdbus;
+  gdbus.start("gdbus", {"call", "--session", "--dest", "org.quandrell.Varkelion", "--object-path", "/VarkelionApp",
+                        "--method", "org.quandrell.Varkelion.IVarkelionApp.Open", FServer.Url("/a"), "true"});
+  ASSERT_TRUE(gdbus.waitForFinished(20000));
+  EXPECT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+
+  EXPECT_EQ(browser.Terminate(), 0);
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url3=" + FServer.Url("/a"), "url2=" + FServer.Url("/c"), "url1=" + FServer.Url("/a")}));
+}
+
+TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
+  {
+    TBrowserProcess browser({FServer.Url("/a")});
+    ASSERT_TRUE(browser.WaitForAutomation());
+    ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+    browser.Open(FServer.Url("/b"), true);
+    ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/b")));
+    EXPECT_EQ(browser.Terminate(), 0);
+  }
+  TBrowserProcess again({});
+  ASSERT_TRUE(again.WaitForAutomation());
+  EXPECT_TRUE(again.WaitForActiveUrl(FServer.Url("/b")));
+  // The tab behind has asked for its page again too.
+  EXPECT_TRUE(WaitUntil([&] { return FServer.Requests().count("/a") == 2; }, 20000));
+  EXPECT_EQ(again.Terminate(), 0);
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// The real browser program, started and driven from outside as other
+// programs drive it: through its command line and its automation object on
+// the session bus. It inherits this process's environment (the test's
+// private per-user folders and session bus).
+class TBrowserProcess {
+ public:
+  explicit TBrowserProcess(const QStringList& arguments);
+  // Ends the browser as the desktop does at log-out (SIGTERM) and waits.
+  ~TBrowserProcess();
+
+  qint64 Pid() const { return FProcess.processId(); }
+  // The automation object's name that belongs to this process.
+  QString ServiceName() const;
+
+  // Waits until the process has published its automation object.
+  bool WaitForAutomation(int timeoutMs = 30000);
+  // A property of the automation object (ActiveTitle, ActiveUrl, Hwnd).
+  QVariant Property(const QString& name) const;
+  bool Open(const QString& location, bool newTab) const;
+  // Waits until the active tab shows the address.
+  bool WaitForActiveUrl(const QString& url, int timeoutMs = 30000) const;
+  // SIGTERM, then waits for the end; answers the exit code (-1 when it
+  // did not end in time and was killed).
+  int Terminate(int timeoutMs = 30000);
+
+ private:
+  mutable QProcess FProcess;
+};
+
+// The browser program beside the test programs.
+QString BrowserExecutable();
+
+// Runs the program to its end (a forwarder, an uninstall run) and answers
+// its exit code; -1 when it did not end in time.
+int RunBrowserToEnd(const QStringList& arguments, int timeoutMs = 30000);
+
+// Polls the event loop until the condition holds or the time is up.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);
