@@ -102,6 +102,16 @@ TEST_F(QtWebBrowserTest, TopFrameEventsStateAndHistory) {
   ASSERT_TRUE(WaitFor([&] { return FControl->LocationURL() == b && !FControl->Busy(); }));
 }
 
+// The engine loads about:blank without asking for the navigation first; the
+// control still reports it, and ends ready, like any other page.
+TEST_F(QtWebBrowserTest, TheBlankPageIsReportedLikeAnyPage) {
+  Load(*FControl, "about:blank");
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents), QStringList({"BeforeNavigate2 top about:blank",
+                                                            "NavigateComplete2 top about:blank",
+                                                            "DocumentComplete top about:blank"}));
+  EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
+}
+
 TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
   Load(*FControl, FServer.Url("/frames.htm"));
   const QString frames = FServer.Url("/frames.htm");

@@ -205,9 +205,25 @@ void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     FLoading = true;
     FReadyState = TReadyState::Loading;
     Q_EMIT DownloadBegin();
+    if (!FTopPending) AnnounceUnrequestedLoad(info.url());
     return;
   }
   OnLoadEnded(info);
+}
+
+// The engine loads about:blank (and other empty documents) without asking
+// acceptNavigationRequest first; the control's listeners still hear of the
+// navigation, as they do for every other document.
+void TQtWebBrowser::AnnounceUnrequestedLoad(const QUrl& url) {
+  bool cancel = false;
+  Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
+  if (cancel) {
+    FPage->triggerAction(QWebEnginePage::Stop);
+    return;
+  }
+  FSecureLock.StartLoad();
+  FTopPending = true;
+  FTopCommitted = false;
 }
 
 void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {

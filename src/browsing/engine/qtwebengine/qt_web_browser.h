@@ -82,6 +82,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   void OnSubFrameReport(const TPageReport& report);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnLoadEnded(const QWebEngineLoadingInfo& info);
+  void AnnounceUnrequestedLoad(const QUrl& url);
   void CommitTopFrame(const QString& url);
   void CompleteSubFrames();
   void UpdateCommandState();
