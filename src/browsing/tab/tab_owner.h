@@ -41,6 +41,9 @@ class TTabOwner {
   // The tab's top frame navigated to url (the address history).
   virtual void AddressNavigated(TBrowserTab* tab, const QString& url) = 0;
   virtual void ShowAddress(TBrowserTab* tab, const QString& url) = 0;
+  // The tab's page entered (on) or left its own full screen, as a video's
+  // full-screen button asks.
+  virtual void PageFullScreen(TBrowserTab* tab, bool on) = 0;
 
   // The first address of a tab opened for a page's new-window request:
   // answers whether the tab may load it.

@@ -259,6 +259,10 @@ void TTabManager::ShowAddress(TBrowserTab* tab, const QString& url) {
   if (IsActiveTab(tab)) FHost.ShowAddress(url);
 }
 
+void TTabManager::PageFullScreen(TBrowserTab* tab, bool on) {
+  if (IsActiveTab(tab)) FHost.PageFullScreenChanged(on);
+}
+
 bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
   return FHost.AcceptFirstNavigation(tab, url);
 }

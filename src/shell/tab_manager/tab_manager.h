@@ -49,6 +49,9 @@ class TTabManagerHost {
   virtual void AddressNavigated(const QString& url) = 0;
   // The address box shows url.
   virtual void ShowAddress(const QString& url) = 0;
+  // The active tab's page entered (on) or left its own full screen: the
+  // window follows, without touching the program's own full-screen state.
+  virtual void PageFullScreenChanged(bool on) = 0;
   // The zone, secure, busy and privacy indicators of the active tab.
   virtual void RefreshIndicators(TBrowserTab* tab) = 0;
   // A page asks for a new window (the popup decision).
@@ -174,6 +177,7 @@ class TTabManager : public QObject, public TTabOwner {
   void UpdateBackForward(TBrowserTab* tab) override;
   void AddressNavigated(TBrowserTab* tab, const QString& url) override;
   void ShowAddress(TBrowserTab* tab, const QString& url) override;
+  void PageFullScreen(TBrowserTab* tab, bool on) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) override;
   void TriggerUpdateCheck() override;

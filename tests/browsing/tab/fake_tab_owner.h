@@ -40,6 +40,7 @@ class TFakeTabOwner : public TTabOwner {
   void UpdateBackForward(TBrowserTab* tab) override { Shown(tab, "UpdateBackForward"); }
   void AddressNavigated(TBrowserTab* tab, const QString& url) override { Shown(tab, "AddressNavigated " + url); }
   void ShowAddress(TBrowserTab* tab, const QString& url) override { Shown(tab, "ShowAddress " + url); }
+  void PageFullScreen(TBrowserTab* tab, bool on) override { Log << QString("PageFullScreen %1 %2").arg(IndexOf(tab)).arg(on); }
   bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override;
   void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override;
   void TriggerUpdateCheck() override { Log << "TriggerUpdateCheck"; }
