@@ -182,6 +182,7 @@ void TQtWebBrowser::CommitTopFrame(const QString& url) {
   FTopCommitted = true;
   FHasDocument = true;
   FDocument.Reset();
+  FPage->Dialogs().NewDocument();
   FReadyState = TReadyState::Interactive;
   // The history's state is current before the commit is reported, so a
   // listener that records the navigation sees where it leads.

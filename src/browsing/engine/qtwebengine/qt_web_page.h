@@ -2,6 +2,8 @@
 
 #include <QWebEnginePage>
 
+#include "browsing/engine/qtwebengine/qt_page_dialogs.h"
+
 // What a page asks of the control that shows it.
 class TPageHost {
  public:
@@ -21,6 +23,8 @@ class TQtWebPage : public QWebEnginePage {
   TQtWebPage(QWebEngineProfile* profile, TPageHost& host, QObject* parent)
       : QWebEnginePage(profile, parent), FHost(host) {}
 
+  TQtPageDialogHooks& Dialogs() { return FDialogs; }
+
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
     return FHost.OnNavigationRequest(url, type, isMainFrame);
@@ -34,7 +38,20 @@ class TQtWebPage : public QWebEnginePage {
     if (level == ErrorMessageLevel && FHost.SuppressScriptErrors()) return;
     QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
   }
+  void javaScriptAlert(const QUrl& origin, const QString& message) override { FDialogs.Alert(origin, message); }
+  bool javaScriptConfirm(const QUrl& origin, const QString& message) override {
+    return FDialogs.Confirm(origin, message);
+  }
+  bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                        QString* result) override {
+    return FDialogs.Prompt(origin, message, defaultValue, result);
+  }
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                          const QStringList& acceptedTypes) override {
+    return FDialogs.ChooseFiles(mode, oldFiles, acceptedTypes);
+  }
 
  private:
   TPageHost& FHost;
+  TQtPageDialogHooks FDialogs{*this};
 };

@@ -1,0 +1,85 @@
+#include "browsing/engine/qtwebengine/qt_page_dialogs.h"
+
+#include <QAuthenticator>
+#include <QCoreApplication>
+#include <QWebEngineView>
+
+namespace {
+// The engine asks to confirm leaving a page as a confirmation with this text
+// of its own (translated in its own context).
+bool IsLeaveQuestion(const QString& message) {
+  return message == QCoreApplication::translate(
+                        "QWebEnginePage",
+                        "Are you sure you want to leave this page? Changes that you made may not be saved.");
+}
+
+TFileChooserMode ChooserMode(QWebEnginePage::FileSelectionMode mode) {
+  switch (mode) {
+    case QWebEnginePage::FileSelectOpenMultiple:
+      return TFileChooserMode::OpenMany;
+    case QWebEnginePage::FileSelectUploadFolder:
+      return TFileChooserMode::Folder;
+    case QWebEnginePage::FileSelectSave:
+      return TFileChooserMode::Save;
+    case QWebEnginePage::FileSelectOpen:
+      break;
+  }
+  return TFileChooserMode::OpenOne;
+}
+
+// A copy of its own, so that the caller's text is the only holder of its
+// characters and can wipe them.
+QString Unshared(const QString& text) { return QString(text.constData(), text.size()); }
+}  // namespace
+
+TQtPageDialogHooks::TQtPageDialogHooks(QWebEnginePage& page) : FPage(page) {
+  QObject::connect(&page, &QWebEnginePage::authenticationRequired, &page,
+                   [this](const QUrl& url, QAuthenticator* authenticator) {
+                     Authenticate(authenticator, {PageSite(url), authenticator->realm(), false});
+                   });
+  QObject::connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &page,
+                   [this](const QUrl& url, QAuthenticator* authenticator, const QString& proxyHost) {
+                     Authenticate(authenticator, {proxyHost, authenticator->realm(), true});
+                   });
+}
+
+void TQtPageDialogHooks::Alert(const QUrl& origin, const QString& message) {
+  FSession.Alert(Owner(), PageSite(origin), message);
+}
+
+bool TQtPageDialogHooks::Confirm(const QUrl& origin, const QString& message) {
+  if (IsLeaveQuestion(message)) return FSession.ConfirmLeave(Owner(), PageSite(origin));
+  return FSession.Confirm(Owner(), PageSite(origin), message);
+}
+
+bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                                QString* result) {
+  const std::optional<QString> answer = FSession.Prompt(Owner(), PageSite(origin), message, defaultValue);
+  if (answer && result) *result = *answer;
+  return answer.has_value();
+}
+
+QStringList TQtPageDialogHooks::ChooseFiles(QWebEnginePage::FileSelectionMode mode, const QStringList& oldFiles,
+                                            const QStringList& acceptedTypes) {
+  if (!PageDialogs()) return {};
+  const TPageDialogContext context{Owner(), PageSite(FPage.url()), false};
+  return PageDialogs()->ChooseFiles(context, ChooserMode(mode), oldFiles, acceptedTypes);
+}
+
+QWidget* TQtPageDialogHooks::Owner() const {
+  QWebEngineView* view = QWebEngineView::forPage(&FPage);
+  return view ? view->window() : nullptr;
+}
+
+// Leaving the authenticator empty (null) cancels the request: the page then
+// shows what the server sent with its refusal.
+void TQtPageDialogHooks::Authenticate(QAuthenticator* authenticator, const TAuthRequest& request) {
+  const std::optional<TCredentials> credentials =
+      PageDialogs() ? PageDialogs()->Authenticate(Owner(), request) : std::nullopt;
+  if (!credentials) {
+    *authenticator = QAuthenticator();
+    return;
+  }
+  authenticator->setUser(credentials->User());
+  authenticator->setPassword(Unshared(credentials->Password()));
+}
