@@ -106,6 +106,7 @@
   X(CtrlPre, "http://www.")                                \
   X(CtrlShiftPost, ".org")                                 \
   X(CtrlShiftPre, "http://www.")                           \
+  X(DownloadFolder, "")                                    \
   X(LanguageFile, "vkeng.ini")                             \
   X(SearchBar, "https://html.duckduckgo.com/html/")           \
   X(ShiftPost, ".net")                                     \

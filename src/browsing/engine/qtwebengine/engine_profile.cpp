@@ -10,6 +10,7 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "browsing/engine/qtwebengine/page_script.h"
+#include "browsing/engine/qtwebengine/qt_download.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "integration/engine_info.h"
 #include "platform/folders.h"
@@ -55,6 +56,7 @@ QWebEngineProfile* EngineProfile() {
     made->setCachePath(CacheFolder());
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
+    ConnectDownloads(made);
     return made;
   }();
   return profile;

@@ -1,0 +1,138 @@
+#include "browsing/engine/download.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <cstdio>
+
+#include "browsing/engine/download_names.h"
+#include "util/errors.h"
+
+namespace {
+// A downloaded file is data, never a program: whatever the engine left, it
+// carries no execute permission.
+void MakeNotExecutable(const QString& path) {
+  QFile::setPermissions(path, QFile::permissions(path) &
+                                  ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
+}
+
+bool RenameReplacing(const QString& from, const QString& to) {
+  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// QFile::rename never replaces an existing file, so a name taken between the
+// look and the rename moves on to the next free one.
+QString RenameToFreeName(const QString& from, const QString& target) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QString candidate = FreeFilePath(target);
+    if (QFile::rename(from, candidate)) return candidate;
+    if (!QFileInfo::exists(from)) break;
+  }
+  return {};
+}
+}  // namespace
+
+TDownload::TDownload(const QString& suggestedName, const QString& sourceUrl, const QString& mimeType)
+    : FFileName(SafeFileName(suggestedName)), FSourceUrl(sourceUrl), FMimeType(mimeType) {}
+
+TDownload::~TDownload() = default;
+
+bool TDownload::IsFinished() const {
+  return FState != TDownloadState::Requested && FState != TDownloadState::InProgress;
+}
+
+void TDownload::Accept(const QString& targetPath, TExistingFile existing) {
+  if (!FAnnouncing || FState != TDownloadState::Requested || targetPath.isEmpty()) return;
+  const QFileInfo target(targetPath);
+  if (!QDir().mkpath(target.absolutePath()))
+    throw EFileError(QString("The folder %1 cannot be made.").arg(target.absolutePath()));
+  FTargetPath = target.absoluteFilePath();
+  FExisting = existing;
+  FPartialPath = FreeFilePath(PartialFileName(FTargetPath));
+  FState = TDownloadState::InProgress;
+  StartTransfer(target.absolutePath(), QFileInfo(FPartialPath).fileName());
+}
+
+void TDownload::Cancel() {
+  if (IsFinished()) return;
+  const bool running = FState == TDownloadState::InProgress;
+  FState = TDownloadState::Cancelled;
+  if (!running) return;
+  AbortTransfer();
+  RemovePartial(FPartialPath);
+  Q_EMIT Cancelled();
+}
+
+void TDownload::ReportProgress(qint64 received, qint64 total) {
+  if (FState != TDownloadState::InProgress) return;
+  FReceivedBytes = received;
+  FTotalBytes = total > 0 ? total : -1;
+  Q_EMIT Progress();
+}
+
+void TDownload::ReportCompleted(const QString& writtenPath) {
+  if (FState != TDownloadState::InProgress) {
+    RemovePartial(writtenPath);
+    return;
+  }
+  MoveToTarget(writtenPath);
+}
+
+void TDownload::ReportFailed(const QString& reason, const QString& writtenPath) {
+  RemovePartial(writtenPath);
+  if (FState != TDownloadState::InProgress) return;
+  FState = TDownloadState::Failed;
+  FErrorText = reason;
+  Q_EMIT Failed(reason);
+}
+
+void TDownload::ReportCancelled(const QString& writtenPath) {
+  RemovePartial(writtenPath);
+  if (FState != TDownloadState::InProgress) return;
+  FState = TDownloadState::Cancelled;
+  Q_EMIT Cancelled();
+}
+
+void TDownload::MoveToTarget(const QString& writtenPath) {
+  const QString written = writtenPath.isEmpty() ? FPartialPath : writtenPath;
+  MakeNotExecutable(written);
+  const QString saved = FExisting == TExistingFile::Replace && RenameReplacing(written, FTargetPath)
+                            ? FTargetPath
+                            : RenameToFreeName(written, FTargetPath);
+  if (saved.isEmpty()) {
+    ReportFailed(QString("The download could not be saved as %1.").arg(FTargetPath), written);
+    return;
+  }
+  FTargetPath = saved;
+  FReceivedBytes = QFileInfo(saved).size();
+  if (FTotalBytes < 0) FTotalBytes = FReceivedBytes;
+  FState = TDownloadState::Completed;
+  Q_EMIT Finished();
+}
+
+void TDownload::RemovePartial(const QString& writtenPath) {
+  for (const QString& path : {writtenPath, FPartialPath})
+    if (!path.isEmpty() && path != FTargetPath) QFile::remove(path);
+}
+
+void TEngineDownloads::Announce(TDownload* download) {
+  download->setParent(this);
+  download->FAnnouncing = true;
+  const QPointer<TDownload> announced(download);
+  Q_EMIT DownloadRequested(download);
+  if (!announced) return;
+  announced->FAnnouncing = false;
+  if (!announced->FPartialPath.isEmpty()) return;
+  announced->Cancel();
+  announced->deleteLater();
+}
+
+QList<TDownload*> TEngineDownloads::Downloads() const {
+  return findChildren<TDownload*>(Qt::FindDirectChildrenOnly);
+}
+
+TEngineDownloads& EngineDownloads() {
+  static auto* downloads = new TEngineDownloads;
+  return *downloads;
+}

@@ -1,0 +1,71 @@
+#include "browsing/engine/download_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr int kMaxNameLength = 200;
+const QString kFallbackName = QStringLiteral("download");
+
+QString LastPathPart(const QString& name) {
+  const qsizetype cut = std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'));
+  return name.mid(cut + 1);
+}
+
+QString WithoutControlCharacters(const QString& name) {
+  QString kept;
+  kept.reserve(name.size());
+  for (const QChar c : name)
+    if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) kept.append(c);
+  return kept;
+}
+
+QString TrimmedOf(QString name, const QString& characters) {
+  qsizetype start = 0;
+  while (start < name.size() && characters.contains(name[start])) ++start;
+  qsizetype end = name.size();
+  while (end > start && characters.contains(name[end - 1])) --end;
+  return name.mid(start, end - start);
+}
+
+// "archive.tar.gz" numbers as "archive (1).tar.gz".
+qsizetype ExtensionStart(const QString& name) {
+  const qsizetype dot = name.lastIndexOf(u'.');
+  if (dot <= 0) return name.size();
+  const qsizetype inner = name.lastIndexOf(u'.', dot - 1);
+  if (inner > 0 && name.mid(inner, dot - inner).compare(QLatin1String(".tar"), Qt::CaseInsensitive) == 0)
+    return inner;
+  return dot;
+}
+
+QString Shortened(const QString& name) {
+  if (name.size() <= kMaxNameLength) return name;
+  const qsizetype extensionStart = ExtensionStart(name);
+  QString extension = name.mid(extensionStart);
+  if (extension.size() > kMaxNameLength / 2) extension.clear();
+  return name.left(kMaxNameLength - extension.size()) + extension;
+}
+}  // namespace
+
+QString SafeFileName(const QString& suggested) {
+  const QString name = TrimmedOf(WithoutControlCharacters(LastPathPart(suggested)), QStringLiteral(". \t"));
+  if (name.isEmpty()) return kFallbackName;
+  return TrimmedOf(Shortened(name), QStringLiteral(". "));
+}
+
+QString PartialFileName(const QString& fileName) { return fileName + kPartialSuffix; }
+
+QString NumberedFileName(const QString& fileName, int n) {
+  if (n <= 0) return fileName;
+  const qsizetype extensionStart = ExtensionStart(fileName);
+  return fileName.left(extensionStart) + QString(" (%1)").arg(n) + fileName.mid(extensionStart);
+}
+
+QString FreeFilePath(const QString& path) {
+  const QFileInfo info(path);
+  const QDir folder = info.dir();
+  for (int n = 0;; ++n) {
+    const QString candidate = folder.filePath(NumberedFileName(info.fileName(), n));
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
+}

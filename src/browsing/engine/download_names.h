@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Names of downloaded files on disk.
+
+// A file name from a server or a page reduced to a plain base name that stays
+// inside the folder it is saved to: only the part after the last "/" or "\",
+// without control characters, without leading dots and blanks (no hidden
+// files, no ".."), without trailing dots and blanks, at most 200 characters
+// (the extension kept). Nothing usable left gives "download".
+QString SafeFileName(const QString& suggested);
+
+// The name a download is written under until it has finished.
+QString PartialFileName(const QString& fileName);
+inline const QString kPartialSuffix = QStringLiteral(".part");
+
+// The n-th alternative of a file name when the name is taken: "name (n).ext",
+// and "name (n).tar.gz" for a compressed tar archive. 0 is the name itself.
+QString NumberedFileName(const QString& fileName, int n);
+
+// The first of path, "name (1).ext", "name (2).ext"… in path's folder that no
+// file uses yet.
+QString FreeFilePath(const QString& path);

@@ -1,0 +1,61 @@
+#include "browsing/engine/qtwebengine/qt_download.h"
+
+#include <QDir>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+
+TQtDownload::TQtDownload(QWebEngineDownloadRequest* request)
+    : TDownload(request->suggestedFileName(), request->url().toString(), request->mimeType()), FRequest(request) {
+  ReportProgress(0, request->totalBytes());
+}
+
+TQtDownload::~TQtDownload() { Cancel(); }
+
+void TQtDownload::StartTransfer(const QString& folder, const QString& fileName) {
+  FRequest->setDownloadDirectory(folder);
+  FRequest->setDownloadFileName(fileName);
+  connect(FRequest, &QWebEngineDownloadRequest::receivedBytesChanged, this,
+          [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
+  connect(FRequest, &QWebEngineDownloadRequest::totalBytesChanged, this,
+          [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
+  connect(FRequest, &QWebEngineDownloadRequest::stateChanged, this, &TQtDownload::OnStateChanged);
+  // The profile keeps every request it made; a finished one is of no more use.
+  connect(FRequest, &QWebEngineDownloadRequest::isFinishedChanged, FRequest, &QObject::deleteLater);
+  FRequest->accept();
+}
+
+void TQtDownload::AbortTransfer() {
+  if (FRequest) FRequest->cancel();
+}
+
+void TQtDownload::OnStateChanged() {
+  switch (FRequest->state()) {
+    case QWebEngineDownloadRequest::DownloadCompleted:
+      ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes());
+      ReportCompleted(WrittenPath());
+      break;
+    case QWebEngineDownloadRequest::DownloadCancelled:
+      ReportCancelled(WrittenPath());
+      break;
+    case QWebEngineDownloadRequest::DownloadInterrupted:
+      // Even an interruption the engine could resume ends here: a failed
+      // download leaves nothing behind.
+      FRequest->cancel();
+      ReportFailed(FRequest->interruptReasonString(), WrittenPath());
+      break;
+    default:
+      break;
+  }
+}
+
+QString TQtDownload::WrittenPath() const {
+  return QDir(FRequest->downloadDirectory()).filePath(FRequest->downloadFileName());
+}
+
+void ConnectDownloads(QWebEngineProfile* profile) {
+  QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
+                   [](QWebEngineDownloadRequest* request) {
+                     if (request->isSavePageDownload()) return;
+                     EngineDownloads().Announce(new TQtDownload(request));
+                   });
+}

@@ -1,0 +1,255 @@
+#include "ui/downloads/download_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "browsing/downloads/download_folders.h"
+#include "browsing/downloads/download_texts.h"
+#include "platform/launcher.h"
+#include "settings/language.h"
+#include "ui/language/widget_translation.h"
+#include "util/errors.h"
+
+namespace {
+constexpr int kStallCheckMs = 1000;
+
+QString AskSaveTarget(QWidget* owner, const QString& suggestedPath) {
+  return QFileDialog::getSaveFileName(owner, Language().GetText("DOWNLOADS", "SaveCaption"), suggestedPath);
+}
+
+QLabel* ValueLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setMinimumWidth(320);
+  return label;
+}
+
+QPushButton* Button(const char* objectName, const QString& text, QWidget* parent) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(objectName));
+  return button;
+}
+}  // namespace
+
+TDownloadDesktop DefaultDownloadDesktop() { return {AskSaveTarget, OpenDocument, ExploreFolder}; }
+
+TfrmDownload::TfrmDownload(TDownload* download, TDownloadDesktop desktop, QWidget* owner)
+    : QDialog(owner), FDownload(download), FDesktop(std::move(desktop)) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  BuildLayout();
+  TranslateForm(this, "DOWNLOADS");
+  ConnectDownload();
+  ShowStage(TStage::Question);
+}
+
+TfrmDownload::~TfrmDownload() {
+  if (!FDownload) return;
+  FDownload->Cancel();
+  // An unanswered request is the announcement's to refuse and delete.
+  if (FStage != TStage::Question) FDownload->deleteLater();
+}
+
+void TfrmDownload::BuildLayout() {
+  setWindowTitle("__Caption");
+  lblTitle = new QLabel(this);
+  QFont bold = lblTitle->font();
+  bold.setBold(true);
+  lblTitle->setFont(bold);
+
+  auto* grid = new QGridLayout;
+  auto row = [&](const char* caption, QLabel*& value) {
+    auto* label = new QLabel(QString::fromLatin1(caption), this);
+    value = ValueLabel(this);
+    const int at = grid->rowCount();
+    grid->addWidget(label, at, 0, Qt::AlignTop);
+    grid->addWidget(value, at, 1);
+    return label;
+  };
+  row("__Name", lblName);
+  row("__Type", lblType);
+  row("__From", lblFrom);
+  lblSizeCaption = row("__Size", lblSize);
+  lblRateCaption = row("__TransferRate", lblRate);
+  lblTimeLeftCaption = row("__TimeLeft", lblTimeLeft);
+  lblSavedToCaption = row("__SavedTo", lblSavedTo);
+
+  pbProgress = new QProgressBar(this);
+  lblMessage = ValueLabel(this);
+  chkCloseWhenDone = new QCheckBox("__CloseWhenDone", this);
+  btnOpen = Button("btnOpen", "__Open", this);
+  btnSave = Button("btnSave", "__Save", this);
+  btnOpenFolder = Button("btnOpenFolder", "__OpenFolder", this);
+  btnCancel = Button("btnCancel", "~~Cancel", this);
+  btnClose = Button("btnClose", "~~Close", this);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  for (QPushButton* button : {btnOpen, btnSave, btnOpenFolder, btnCancel, btnClose}) buttons->addWidget(button);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblTitle);
+  layout->addLayout(grid);
+  layout->addWidget(pbProgress);
+  layout->addWidget(lblMessage);
+  layout->addWidget(chkCloseWhenDone);
+  layout->addLayout(buttons);
+
+  connect(btnSave, &QPushButton::clicked, this, &TfrmDownload::btnSaveClick);
+  connect(btnOpen, &QPushButton::clicked, this, &TfrmDownload::btnOpenClick);
+  connect(btnCancel, &QPushButton::clicked, this, &TfrmDownload::btnCancelClick);
+  connect(btnOpenFolder, &QPushButton::clicked, this, &TfrmDownload::btnOpenFolderClick);
+  connect(btnClose, &QPushButton::clicked, this, &QDialog::close);
+  // However the window closes (its buttons, Esc, the title bar), a running
+  // transfer ends with it.
+  connect(this, &QDialog::finished, this, [this] {
+    if (FDownload && FStage == TStage::Transfer) FDownload->Cancel();
+  });
+}
+
+void TfrmDownload::ConnectDownload() {
+  lblName->setText(FDownload->FileName());
+  lblType->setText(FDownload->MimeType());
+  lblFrom->setText(FDownload->SourceUrl());
+  connect(FDownload, &TDownload::Progress, this, &TfrmDownload::OnProgress);
+  connect(FDownload, &TDownload::Finished, this, &TfrmDownload::OnFinished);
+  connect(FDownload, &TDownload::Failed, this, &TfrmDownload::OnFailed);
+  connect(FDownload, &TDownload::Cancelled, this, &QDialog::close);
+  connect(FDownload, &QObject::destroyed, this, &QDialog::close);
+  FStallTimer.setInterval(kStallCheckMs);
+  connect(&FStallTimer, &QTimer::timeout, this, &TfrmDownload::OnProgress);
+}
+
+void TfrmDownload::Ask() {
+  show();
+  raise();
+  activateWindow();
+  QPointer<TfrmDownload> self(this);
+  QEventLoop answered;
+  connect(this, &QObject::destroyed, &answered, &QEventLoop::quit);
+  connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
+  connect(btnSave, &QPushButton::clicked, &answered, &QEventLoop::quit);
+  connect(btnOpen, &QPushButton::clicked, &answered, &QEventLoop::quit);
+  if (self && FStage == TStage::Question && isVisible()) answered.exec();
+}
+
+void TfrmDownload::btnSaveClick() {
+  const QString suggested = QDir(DownloadFolder()).filePath(FDownload->FileName());
+  const QString target = FDesktop.ChooseSaveTarget(this, suggested);
+  if (target.isEmpty()) return;
+  RememberDownloadFolder(target);
+  // The file dialog asked before a file was replaced.
+  StartTransfer(target, TExistingFile::Replace);
+}
+
+void TfrmDownload::btnOpenClick() {
+  FOpenWhenDone = true;
+  StartTransfer(QDir(OpenedDownloadsFolder()).filePath(FDownload->FileName()), TExistingFile::Keep);
+}
+
+void TfrmDownload::btnCancelClick() {
+  if (FDownload) FDownload->Cancel();
+  close();
+}
+
+void TfrmDownload::btnOpenFolderClick() {
+  if (FDownload) FDesktop.ExploreFolder(QFileInfo(FDownload->TargetPath()).absolutePath());
+}
+
+void TfrmDownload::StartTransfer(const QString& target, TExistingFile existing) {
+  try {
+    FDownload->Accept(target, existing);
+  } catch (const EVarkelionError& error) {
+    OnFailed(error.Message());
+    return;
+  }
+  if (FDownload->State() != TDownloadState::InProgress) return;
+  FClock.start();
+  FRate.AddSample(0, FDownload->ReceivedBytes());
+  FStallTimer.start();
+  ShowStage(TStage::Transfer);
+}
+
+void TfrmDownload::OnProgress() {
+  if (FStage != TStage::Transfer) return;
+  FRate.AddSample(FClock.elapsed(), FDownload->ReceivedBytes());
+  ShowFigures();
+}
+
+void TfrmDownload::OnFinished() {
+  FStallTimer.stop();
+  lblSavedTo->setText(QDir::toNativeSeparators(FDownload->TargetPath()));
+  ShowStage(TStage::Done);
+  if (FOpenWhenDone) OpenFile();
+  if (chkCloseWhenDone->isChecked() && lblMessage->text().isEmpty()) close();
+}
+
+void TfrmDownload::OnFailed(const QString& reason) {
+  FStallTimer.stop();
+  lblMessage->setText(reason);
+  ShowStage(TStage::Failed);
+}
+
+void TfrmDownload::OpenFile() {
+  if (!FDesktop.OpenDocument(FDownload->TargetPath()))
+    lblMessage->setText(Language().GetText("DOWNLOADS", "OpenFailed"));
+}
+
+void TfrmDownload::ShowStage(TStage stage) {
+  FStage = stage;
+  const bool question = stage == TStage::Question;
+  const bool transfer = stage == TStage::Transfer;
+  const bool done = stage == TStage::Done;
+  switch (stage) {
+    case TStage::Question: lblTitle->setText(Language().GetText("DOWNLOADS", "Question")); break;
+    case TStage::Transfer: lblTitle->setText(Language().GetText("DOWNLOADS", "Saving")); break;
+    case TStage::Done: lblTitle->setText(Language().GetText("DOWNLOADS", "Complete")); break;
+    case TStage::Failed: lblTitle->setText(Language().GetText("DOWNLOADS", "FailedTitle")); break;
+  }
+  for (QWidget* widget : {static_cast<QWidget*>(lblRateCaption), static_cast<QWidget*>(lblRate),
+                          static_cast<QWidget*>(lblTimeLeftCaption), static_cast<QWidget*>(lblTimeLeft),
+                          static_cast<QWidget*>(pbProgress), static_cast<QWidget*>(chkCloseWhenDone)})
+    widget->setVisible(transfer);
+  lblSavedToCaption->setVisible(done);
+  lblSavedTo->setVisible(done);
+  lblMessage->setVisible(stage == TStage::Failed || done);
+  btnOpen->setVisible(question || done);
+  btnSave->setVisible(question);
+  btnOpenFolder->setVisible(done);
+  btnCancel->setVisible(question || transfer);
+  btnClose->setVisible(done || stage == TStage::Failed);
+  (question ? btnSave : (transfer ? btnCancel : btnClose))->setDefault(true);
+  ShowFigures();
+}
+
+void TfrmDownload::ShowFigures() {
+  if (!FDownload) return;
+  const qint64 total = FDownload->TotalBytes();
+  if (FStage == TStage::Question || FStage == TStage::Done) {
+    lblSize->setText(SizeText(total));
+    return;
+  }
+  lblSize->setText(ProgressText(FDownload->ReceivedBytes(), total));
+  lblRate->setText(RateText(FRate.BytesPerSecond()));
+  lblTimeLeft->setText(TimeLeftText(FRate.SecondsLeft(total)));
+  // A busy bar while the size is unknown.
+  pbProgress->setRange(0, total > 0 ? 1000 : 0);
+  if (total > 0) pbProgress->setValue(int(FDownload->ReceivedBytes() * 1000 / total));
+}
+
+void InstallDownloadWindows() {
+  QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
+                   [](TDownload* download) {
+                     (new TfrmDownload(download, DefaultDownloadDesktop(), QApplication::activeWindow()))->Ask();
+                   });
+}
