@@ -49,7 +49,7 @@ void TDownload::Accept(const QString& targetPath, TExistingFile existing) {
     throw EFileError(QString("The folder %1 cannot be made.").arg(target.absolutePath()));
   FTargetPath = target.absoluteFilePath();
   FExisting = existing;
-  FPartialPath = FreeFilePath(PartialFileName(FTargetPath));
+  FPartialPath = FreePartialPath(FTargetPath);
   FState = TDownloadState::InProgress;
   StartTransfer(target.absolutePath(), QFileInfo(FPartialPath).fileName());
 }

@@ -61,6 +61,14 @@ QString NumberedFileName(const QString& fileName, int n) {
   return fileName.left(extensionStart) + QString(" (%1)").arg(n) + fileName.mid(extensionStart);
 }
 
+QString FreePartialPath(const QString& target) {
+  const QFileInfo info(target);
+  for (int n = 0;; ++n) {
+    const QString candidate = info.dir().filePath(PartialFileName(NumberedFileName(info.fileName(), n)));
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
+}
+
 QString FreeFilePath(const QString& path) {
   const QFileInfo info(path);
   const QDir folder = info.dir();

@@ -19,6 +19,10 @@ inline const QString kPartialSuffix = QStringLiteral(".part");
 // and "name (n).tar.gz" for a compressed tar archive. 0 is the name itself.
 QString NumberedFileName(const QString& fileName, int n);
 
+// The partial path of the first of target, "name (1).ext"… whose partial
+// name no file uses yet.
+QString FreePartialPath(const QString& target);
+
 // The first of path, "name (1).ext", "name (2).ext"… in path's folder that no
 // file uses yet.
 QString FreeFilePath(const QString& path);

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include "browsing/downloads/download_folders.h"
+#include "browsing/downloads/download_texts.h"
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "settings/options.h"
+
+namespace {
+class DownloadTextsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+  }
+  void TearDown() override { InstallLanguage(nullptr); }
+};
+
+TEST_F(DownloadTextsTest, FiguresInTheLanguageFilesWords) {
+  EXPECT_EQ(SizeText(-1), "Unknown");
+  EXPECT_EQ(SizeText(0), "0 bytes");
+  EXPECT_EQ(SizeText(1023), "1023 bytes");
+  EXPECT_EQ(SizeText(1536), "1.5 KB");
+  EXPECT_EQ(SizeText(12900000), "12.3 MB");
+  EXPECT_EQ(SizeText(5LL * 1024 * 1024 * 1024), "5 GB");
+  EXPECT_EQ(ProgressText(1536, 3072), "1.5 KB of 3 KB");
+  EXPECT_EQ(ProgressText(1536, -1), "1.5 KB");
+  EXPECT_EQ(RateText(-1), "Estimating...");
+  EXPECT_EQ(RateText(2048), "2 KB/sec");
+  EXPECT_EQ(TimeLeftText(-1), "Estimating...");
+  EXPECT_EQ(TimeLeftText(45), "45 sec");
+  EXPECT_EQ(TimeLeftText(200), "3 min 20 sec");
+  EXPECT_EQ(TimeLeftText(7500), "2 hr 5 min");
+}
+
+TEST(DownloadFolders, TheRememberedFolderWhileItExistsElseTheDesktopsDownloadFolder) {
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+  EXPECT_EQ(DownloadFolder(), desktop);
+
+  const QString chosen = LocalAppDataBase() + "/chosen";
+  QDir().mkpath(chosen);
+  RememberDownloadFolder(chosen + "/file.zip");
+  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), chosen);
+  EXPECT_EQ(DownloadFolder(), chosen);
+
+  QDir(chosen).removeRecursively();
+  EXPECT_EQ(DownloadFolder(), desktop) << "a folder that is gone";
+
+  const QString opened = OpenedDownloadsFolder();
+  EXPECT_TRUE(opened.startsWith(CacheFolder()));
+  EXPECT_EQ(QFile::permissions(opened) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+}
+}  // namespace
