@@ -11,3 +11,12 @@ struct TFullScreenState {
   bool SavedStatusBar = true;
   bool SavedToolbar = true;
 };
+
+// A page shown full screen (a video's full-screen button): only the page
+// covers the screen, and the window goes back to how it was afterwards,
+// whatever the program's own full screen is.
+struct TPageFullScreenState {
+  bool Active = false;
+  bool WindowWasFullScreen = false;
+  bool WindowWasMaximized = false;
+};

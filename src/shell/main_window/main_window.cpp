@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <malloc.h>
 
 #include "browsing/tab/browser_tab.h"
 #include "groups/kelion_group_file.h"
@@ -65,7 +66,9 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildLayout();
   BuildMenus();
   BuildToolbars();
+  BuildDropDowns();
   BuildStatusBar();
+  BuildTray();
   ConnectCommands();
 
   // The first, empty tab is appended whatever the insertion rule says.
@@ -218,6 +221,11 @@ void TfrmMain::FormShow() {
     for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
   pcPage->RefreshActiveFiller();
   SetAutoRefresh(Options().GetInt(TIntOption::AutoRefresh));
+  // Every five minutes the heap gives memory it no longer uses back to the
+  // system, as long runs with many closed tabs leave much of it free.
+  FTrimTimer.SetInterval(kTrimIntervalMs);
+  FTrimTimer.OnTimer = [] { malloc_trim(0); };
+  FTrimTimer.SetEnabled(true);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

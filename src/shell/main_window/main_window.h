@@ -62,6 +62,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   // Chrome.
   void SetFullScreen(bool on, bool starting = false);
   bool FullScreenApplied() const { return FFullScreen.Applied; }
+  bool PageFullScreen() const { return FPageFullScreen.Active; }
   void ShowStatusBar(bool on);
   void ShowBlockedMark();
   // Minimises to the tray (with MinToTray) or restores from there.
@@ -106,6 +107,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void UpdateBackForward(bool canBack, bool canForward) override;
   void AddressNavigated(const QString& url) override;
   void ShowAddress(const QString& url) override;
+  void PageFullScreenChanged(bool on) override;
   void RefreshIndicators(TBrowserTab* tab) override;
   void NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
@@ -135,7 +137,12 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillTabsMenu();
   void FillReopenMenu();
   void ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos);
-  void FillTextSizeMenu();
+  void BuildDropDowns();
+  void FillHistoryMenu(QMenu* menu, bool back);
+  void FillBackMenu(QMenu* menu);
+  void FillForwardMenu(QMenu* menu);
+  void FillEditorsMenu(QMenu* menu);
+  void FillLanguagesMenu(QMenu* menu);
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -160,7 +167,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TSaveScheduler* FSaveTimer = nullptr;
   TMainInputFilter* FInputFilter = nullptr;
   TFullScreenState FFullScreen;
+  TPageFullScreenState FPageFullScreen;
   TVKThreadTimer FAutoRefresh;
+  static constexpr int kTrimIntervalMs = 300000;
+  TVKThreadTimer FTrimTimer;
   bool FNewAtEndOption = false;
 
   QString FStartupMode;

@@ -199,6 +199,28 @@ void TfrmMain::SetFullScreen(bool on, bool starting) {
   FCommands->SetChecked(TCommand::FullScreen, on);
 }
 
+void TfrmMain::PageFullScreenChanged(bool on) {
+  if (on == FPageFullScreen.Active) return;
+  FPageFullScreen.Active = on;
+  pcPage->SetTabRowVisible(!on);
+  if (on) {
+    FPageFullScreen.WindowWasFullScreen = isFullScreen();
+    FPageFullScreen.WindowWasMaximized = isMaximized();
+    pnlTop->hide();
+    sbStatus->hide();
+    showFullScreen();
+    return;
+  }
+  pnlTop->show();
+  ApplyBandVisibility();
+  if (FPageFullScreen.WindowWasFullScreen) return;
+  if (FPageFullScreen.WindowWasMaximized) {
+    showMaximized();
+  } else {
+    showNormal();
+  }
+}
+
 void TfrmMain::ToggleTray() {
   if (!FTray) return;
   FTrayHidden = !FTrayHidden;

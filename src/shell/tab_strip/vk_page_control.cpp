@@ -206,6 +206,8 @@ void TVKPageControl::SetImages(const QList<QPixmap>& images) {
   FTabBar->Relayout();
 }
 
+void TVKPageControl::SetTabRowVisible(bool visible) { FTabBar->setVisible(visible); }
+
 void TVKPageControl::SetTabPosition(TTabPosition position) {
   FTabBar->SetPosition(position);
   FLayout->removeWidget(FTabBar);

@@ -82,6 +82,8 @@ class TVKPageControl : public QWidget {
   const QList<QPixmap>& Images() const { return FImages; }
 
   void SetTabPosition(TTabPosition position);
+  // Hides the tab row (a page shown full screen) or shows it again.
+  void SetTabRowVisible(bool visible);
   TTabPosition TabPosition() const;
 
   // The left button drags a tab to another place.
