@@ -24,19 +24,40 @@ void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
   FResponses.insert(path, {302, {}, "Location: " + target.toUtf8() + "\r\n"});
 }
 
+void THttpTestServer::AddAttachment(const QString& path, const QString& fileName, const QByteArray& body,
+                                    int heldFrom) {
+  const QByteArray headers = "Content-Type: application/octet-stream\r\nContent-Disposition: attachment; filename=\"" +
+                             fileName.toUtf8() + "\"\r\n";
+  FResponses.insert(path, {200, body, headers, heldFrom});
+}
+
+void THttpTestServer::ReleaseHeld() {
+  for (const auto& [socket, rest] : std::as_const(FHeld)) {
+    if (!socket) continue;
+    socket->write(rest);
+    socket->disconnectFromHost();
+  }
+  FHeld.clear();
+}
+
 void THttpTestServer::Serve(QTcpSocket* socket) {
   if (!socket->canReadLine() || socket->property("answered").toBool()) return;
   const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
   socket->setProperty("answered", true);
   FRequests.append(path);
-  socket->write(Answer(path));
+  const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
+  if (response.HeldFrom >= 0) {
+    socket->write(Head(response) + response.Body.left(response.HeldFrom));
+    FHeld.append({socket, response.Body.mid(response.HeldFrom)});
+    return;
+  }
+  socket->write(Head(response) + response.Body);
   socket->disconnectFromHost();
 }
 
-QByteArray THttpTestServer::Answer(const QString& path) const {
-  const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
+QByteArray THttpTestServer::Head(const TResponse& response) const {
   return "HTTP/1.0 " + QByteArray::number(response.Status) + " Test\r\n" + response.Headers +
          "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\nCache-Control: no-store\r\n" +
-         "Connection: close\r\n\r\n" + response.Body;
+         "Connection: close\r\n\r\n";
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -17,6 +18,12 @@ class THttpTestServer : public QObject {
   QString Url(const QString& path) const;
   void AddPage(const QString& path, const QByteArray& html, int status = 200);
   void AddRedirect(const QString& path, const QString& target);
+  // A file to download: "Content-Disposition: attachment" with the name.
+  // With heldFrom set, only the body's first heldFrom bytes are sent (the
+  // length announced is the whole body's) until ReleaseHeld.
+  void AddAttachment(const QString& path, const QString& fileName, const QByteArray& body, int heldFrom = -1);
+  // Sends the rest of every held answer and ends those connections.
+  void ReleaseHeld();
   // The paths asked for, in order.
   const QStringList& Requests() const { return FRequests; }
 
@@ -25,11 +32,13 @@ class THttpTestServer : public QObject {
     int Status = 200;
     QByteArray Body;
     QByteArray Headers;
+    int HeldFrom = -1;
   };
   void Serve(QTcpSocket* socket);
-  QByteArray Answer(const QString& path) const;
+  QByteArray Head(const TResponse& response) const;
 
   QTcpServer FServer;
   QHash<QString, TResponse> FResponses;
   QStringList FRequests;
+  QList<QPair<QPointer<QTcpSocket>, QByteArray>> FHeld;  // socket, the rest of its answer
 };
