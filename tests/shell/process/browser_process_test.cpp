@@ -67,9 +67,10 @@ TEST_F(BrowserProcessTest, TheAutomationObjectReadsAndDrivesTheRunningBrowser) {
   EXPECT_TRUE(browser.Open(FServer.Url("/c"), false));
   EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/c")));
 
-  // Any D-Bus client will do; nothing of ours is needed.
+  // Any D-Bus client will do; nothing of ours is needed. (The well-known
+  // name may belong to another test's browser running at the same time.)
   QProcess gdbus;
-  gdbus.start("gdbus", {"call", "--session", "--dest", "org.quandrell.Varkelion", "--object-path", "/VarkelionApp",
+  gdbus.start("gdbus", {"call", "--session", "--dest", browser.ServiceName(), "--object-path", "/VarkelionApp",
                         "--method", "org.quandrell.Varkelion.IVarkelionApp.Open", FServer.Url("/a"), "true"});
   ASSERT_TRUE(gdbus.waitForFinished(20000));
   EXPECT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
