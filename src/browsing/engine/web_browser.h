@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "browsing/engine/page_permissions.h"
 #include "browsing/engine/web_document.h"
 
 // Identifies the frame an event is about. The top frame's identity is the
@@ -112,6 +113,13 @@ class TWebBrowser : public QWidget {
   virtual void InstallInputFilter(QObject* filter) = 0;
   virtual QWidget* InputWidget() const = 0;
 
+  // Leaves the page's own full screen (PageFullScreenRequested).
+  virtual void ExitPageFullScreen() = 0;
+  // For implementations: a page asks for a feature. apply gets the answer
+  // remembered for the site in this run, else PermissionRequested is raised
+  // and apply gets the listener's answer, which is then remembered.
+  void RequestPermission(const QString& site, TPageFeature feature, std::function<void(bool allowed)> apply);
+
  Q_SIGNALS:
   void BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
   void NavigateComplete2(TFrameId frame, const QString& url);
@@ -141,6 +149,12 @@ class TWebBrowser : public QWidget {
   void WindowClosing();
   // ExecCommand(ViewSource): the caller opens this address (in a new tab).
   void ViewSourceRequested(const QString& address);
+  // A page asks for a feature no answer of this run covers; the listener
+  // answers through the request, now or later.
+  void PermissionRequested(const TPermissionRequest& request);
+  // The page entered (on) or left its own full screen (a video's
+  // full-screen button); the engine has already accepted it.
+  void PageFullScreenRequested(bool on);
 
  protected:
   static TFrameId NewFrameId();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 
+#include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_images.h"
 #include "browsing/tab/tab_owner.h"
 #include "settings/language.h"
@@ -37,13 +38,28 @@ TBrowserTab::TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helpe
   const bool flatBorder = Options().GetBool(TBoolOption::UseFlatBrowserBorder);
   setFrameStyle(flatBorder ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   FBrowser = new TKelionBrowser(helperClassIds, this);
-  FBrowser->setGeometry(contentsRect());
+  FPermissionBar = new TPermissionBar(this);
+  connect(FPermissionBar, &TPermissionBar::ShownChanged, this, &TBrowserTab::LayoutChildren);
+  LayoutChildren();
   Connect();
 }
 
 void TBrowserTab::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
-  if (FBrowser) FBrowser->setGeometry(contentsRect());
+  LayoutChildren();
+}
+
+// The permission notice, while shown, takes the top of the tab; the page
+// fills the rest.
+void TBrowserTab::LayoutChildren() {
+  QRect area = contentsRect();
+  if (!FPermissionBar->isHidden()) {
+    const int height = FPermissionBar->heightForWidth(area.width());
+    const QRect bar(area.topLeft(), QSize(area.width(), height > 0 ? height : FPermissionBar->sizeHint().height()));
+    FPermissionBar->setGeometry(bar);
+    area.setTop(bar.bottom() + 1);
+  }
+  if (FBrowser) FBrowser->setGeometry(area);
 }
 
 void TBrowserTab::SetTabVisible(bool visible) {

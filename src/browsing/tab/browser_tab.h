@@ -6,6 +6,7 @@
 
 #include "browsing/browser_wrapper/kelion_browser.h"
 
+class TPermissionBar;
 class TTabOwner;
 
 // One page of the main window's tab strip: it owns the control wrapper that
@@ -65,6 +66,8 @@ class TBrowserTab : public QFrame {
   int LoadState() const { return FLoadState; }
   TFrameId PendingNavigation() const { return FPendingNavigation; }
   TKelionBrowser* Browser() const { return FBrowser; }
+  // The notice over the page that asks for a page's feature requests.
+  TPermissionBar* PermissionBar() const { return FPermissionBar; }
 
   // What the strip shows: the caption, the full caption text (Hint), the
   // image, whether the tab is shown at all, and Tag: 1 when the last page
@@ -156,6 +159,7 @@ class TBrowserTab : public QFrame {
 
  private:
   void Connect();
+  void LayoutChildren();
   void ApplyIcon(TIconState state);
   int ImageFor(TIconState state) const;
   void SetTag(int tag);
@@ -180,6 +184,7 @@ class TBrowserTab : public QFrame {
 
   TTabOwner& FOwner;
   TKelionBrowser* FBrowser = nullptr;
+  TPermissionBar* FPermissionBar = nullptr;
 
   bool FPrivacyImpacted = false;
   QString FTitle;

@@ -1,6 +1,7 @@
 #include <QScreen>
 
 #include "browsing/tab/browser_tab.h"
+#include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_owner.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -48,6 +49,13 @@ void TBrowserTab::Connect() {
           [this](int) { FBrowser->resize(FRequestedWidth, FBrowser->height()); });
   connect(control, &TWebBrowser::WindowSetHeight, this,
           [this](int) { FBrowser->resize(FBrowser->width(), FRequestedHeight); });
+  connect(control, &TWebBrowser::PermissionRequested, FPermissionBar, &TPermissionBar::Add);
+  // Requests of the page that goes are no longer asked (after the wrapper and
+  // the tab have had their say on cancel).
+  connect(control, &TWebBrowser::BeforeNavigate2, this, [this](TFrameId frame, const QString&, const QString&, bool& cancel) {
+    if (!cancel && IsTopFrame(frame)) FPermissionBar->DropAll();
+  });
+  connect(control, &TWebBrowser::PageFullScreenRequested, this, [this](bool on) { FOwner.PageFullScreen(this, on); });
 }
 
 bool TBrowserTab::IsTopFrame(TFrameId frame) const { return frame == FBrowser->Control()->Application(); }

@@ -555,6 +555,11 @@ TEST_F(TabManagerTest, OnlyTheActiveTabReachesTheWindow) {
   EXPECT_EQ(FHost.LogOf({"UpdateBackForward"}), QStringList{});
   Load(manager.GetActivePage(), "B2");
   EXPECT_EQ(FHost.LogOf({"UpdateBackForward"}), QStringList{"UpdateBackForward 1 0"});
+
+  // A page's own full screen: only the active tab's takes the window.
+  Control(background).SetPageFullScreen(true);
+  Control(manager.GetActivePage()).SetPageFullScreen(true);
+  EXPECT_EQ(FHost.LogOf({"PageFullScreenChanged"}), QStringList{"PageFullScreenChanged 1"});
 }
 
 TEST_F(TabManagerTest, ChoosingABackgroundTabMarksItsPageSeen) {

@@ -39,6 +39,15 @@ class TFakeWebBrowser : public TWebBrowser {
   TWebBrowser* RequestNewWindow(const QString& url);
   void ChangeTitle(const QString& title);
   void RequestGeometry(int width, int height);
+  // The page asks for a feature; the answers it gets, "allowed" or
+  // "denied" in order, are in PermissionAnswers.
+  void AskPermission(const QString& site, TPageFeature feature);
+  const QStringList& PermissionAnswers() const { return FPermissionAnswers; }
+  // The page enters or leaves its own full screen.
+  void SetPageFullScreen(bool on);
+  bool PageFullScreen() const { return FPageFullScreen; }
+  // The render process dies: the control shows the crash error page.
+  void CrashRenderer();
   TFrameId FrameId(const QString& frameName) const { return FFrameIds.value(frameName); }
   QString FrameName(TFrameId frame) const { return FFrameIds.key(frame); }
   TFakeDocument& FakeDocument() { return FDocument; }
@@ -74,6 +83,7 @@ class TFakeWebBrowser : public TWebBrowser {
 
   void InstallInputFilter(QObject* filter) override { installEventFilter(filter); }
   QWidget* InputWidget() const override { return const_cast<TFakeWebBrowser*>(this); }
+  void ExitPageFullScreen() override { SetPageFullScreen(false); }
 
   // For the history of the fake document.
   void GoToHistoryOffset(int offset);
@@ -110,6 +120,8 @@ class TFakeWebBrowser : public TWebBrowser {
   bool FDeferred = false;
   bool FHasDocument = false;
   bool FSuppressScriptErrors = false;
+  QStringList FPermissionAnswers;
+  bool FPageFullScreen = false;
 };
 
 // Makes fake controls; the last one made is at hand for the test.

@@ -10,6 +10,7 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "browsing/engine/qtwebengine/page_script.h"
+#include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "integration/engine_info.h"
@@ -38,6 +39,7 @@ QString EngineVersionText() {
 void PrepareQtWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   DisableSandboxForRoot();
+  RegisterErrorPageScheme();
 }
 
 const TPageScript& EnginePageScript() {
@@ -56,6 +58,7 @@ QWebEngineProfile* EngineProfile() {
     made->setCachePath(CacheFolder());
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
+    InstallErrorPageScheme(made);
     ConnectDownloads(made);
     return made;
   }();
@@ -64,6 +67,7 @@ QWebEngineProfile* EngineProfile() {
 
 void InstallQtWebEngine() {
   DisableSandboxForRoot();
+  RegisterErrorPageScheme();
   SetWebBrowserFactory([](QWidget* parent) -> TWebBrowser* { return new TQtWebBrowser(parent); });
   StoreEngineVersion(EngineVersionText());
 }

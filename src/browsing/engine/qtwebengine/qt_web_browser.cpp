@@ -12,6 +12,7 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/find_bar.h"
 #include "browsing/engine/qtwebengine/page_script.h"
+#include "browsing/engine/qtwebengine/qt_page_safety.h"
 
 namespace {
 // The scheme of the engine's own error pages, which are no document of the
@@ -54,6 +55,7 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   connect(FPage, &QWebEnginePage::urlChanged, this, &TQtWebBrowser::UpdateCommandState);
   connect(FPage, &QWebEnginePage::geometryChangeRequested, this, &TQtWebBrowser::OnGeometryRequest);
   connect(FPage, &QWebEnginePage::windowCloseRequested, this, &TWebBrowser::WindowClosing);
+  FSafety = new TQtPageSafety(*this, *FPage);
 }
 
 TQtWebBrowser::~TQtWebBrowser() {
@@ -101,6 +103,7 @@ void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
 
 bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
   if (!isMainFrame) return RequestSubFrameNavigation(url, type);
+  if (FSafety->HandleErrorPageAction(url)) return false;
   bool cancel = false;
   Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
   if (cancel) return false;

@@ -13,6 +13,7 @@ class QPrinter;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 class TFindBar;
+class TQtPageSafety;
 struct TPageReport;
 
 // The page engine control on Qt WebEngine.
@@ -57,6 +58,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
 
   void InstallInputFilter(QObject* filter) override;
   QWidget* InputWidget() const override;
+  void ExitPageFullScreen() override;
 
   QWebEnginePage* Page() const { return FPage; }
   TFindBar* FindBar() const { return FFindBar; }
@@ -103,6 +105,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   QWebEngineView* FView;
   TQtWebPage* FPage;
   TFindBar* FFindBar;
+  TQtPageSafety* FSafety = nullptr;
   TQtWebDocument FDocument;
   TSecureLockTracker FSecureLock;
   std::unique_ptr<QPrinter> FPrinter;

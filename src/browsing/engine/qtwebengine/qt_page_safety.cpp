@@ -1,0 +1,148 @@
+#include "browsing/engine/qtwebengine/qt_page_safety.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWebEngineHistory>
+
+#include "browsing/engine/error_pages.h"
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+
+namespace {
+TPageFeature FeatureOf(QWebEnginePage::Feature feature) {
+  switch (feature) {
+    case QWebEnginePage::Notifications:
+      return TPageFeature::Notifications;
+    case QWebEnginePage::Geolocation:
+      return TPageFeature::Geolocation;
+    case QWebEnginePage::MediaAudioCapture:
+      return TPageFeature::Microphone;
+    case QWebEnginePage::MediaVideoCapture:
+      return TPageFeature::Camera;
+    case QWebEnginePage::MediaAudioVideoCapture:
+      return TPageFeature::CameraAndMicrophone;
+    case QWebEnginePage::MouseLock:
+      return TPageFeature::MouseLock;
+    case QWebEnginePage::DesktopVideoCapture:
+      return TPageFeature::ScreenVideo;
+    case QWebEnginePage::DesktopAudioVideoCapture:
+      return TPageFeature::ScreenAudioVideo;
+  }
+  return TPageFeature::Geolocation;
+}
+
+bool SameServer(const QUrl& a, const QUrl& b) {
+  return a.scheme() == b.scheme() && a.host() == b.host() && a.port(443) == b.port(443);
+}
+}  // namespace
+
+TQtPageSafety::TQtPageSafety(TQtWebBrowser& browser, QWebEnginePage& page)
+    : QObject(&browser), FBrowser(browser), FPage(page) {
+  connect(&page, &QWebEnginePage::certificateError, this, &TQtPageSafety::OnCertificateError);
+  connect(&page, &QWebEnginePage::renderProcessTerminated, this, &TQtPageSafety::OnRenderProcessTerminated);
+  connect(&page, &QWebEnginePage::featurePermissionRequested, this, &TQtPageSafety::OnFeaturePermissionRequested);
+  connect(&page, &QWebEnginePage::fullScreenRequested, this, &TQtPageSafety::OnFullScreenRequested);
+  connect(&browser, &TWebBrowser::BeforeNavigate2, this, [this](TFrameId frame, const QString& url, const QString&, bool&) {
+    if (frame == FBrowser.Application()) FTopRequest = QUrl(url);
+  });
+  browser.InstallInputFilter(this);
+}
+
+// Certificate errors.
+
+bool TQtPageSafety::IsTopNavigation(const QUrl& url) const { return SameServer(url, FTopRequest); }
+
+void TQtPageSafety::OnCertificateError(const QWebEngineCertificateError& error) {
+  QWebEngineCertificateError answer = error;
+  if (!IsTopNavigation(error.url())) {
+    answer.rejectCertificate();
+    return;
+  }
+  if (error.isOverridable() && ErrorPages().CertificateAllowed(error.url(), error.type())) {
+    answer.acceptCertificate();
+    return;
+  }
+  answer.defer();
+  // The engine is inside its navigation now: our page replaces it a moment
+  // later, and only then is the certificate refused, so the engine's own
+  // error page never shows.
+  QTimer::singleShot(0, this, [this, answer] { ShowCertificateErrorPage(answer); });
+}
+
+void TQtPageSafety::ShowCertificateErrorPage(QWebEngineCertificateError error) {
+  TErrorPage page;
+  page.Kind = TErrorPage::TKind::Certificate;
+  page.Address = error.url().toString();
+  page.Reason = error.description();
+  page.Overridable = error.isOverridable();
+  page.CertificateError = error.type();
+  FPage.load(ErrorPages().Add(page));
+  error.rejectCertificate();
+}
+
+bool TQtPageSafety::HandleErrorPageAction(const QUrl& url) {
+  if (!TErrorPages::IsErrorPageAddress(url)) return false;
+  if (!TErrorPages::IsErrorPageAddress(FPage.url())) return !ErrorPages().Find(url);
+  const std::optional<TErrorPageAction> action = ErrorPages().Action(url);
+  if (!action) return !ErrorPages().Find(url);
+  switch (action->Kind) {
+    case TErrorPageAction::TKind::Back:
+      if (FPage.history()->canGoBack())
+        FPage.triggerAction(QWebEnginePage::Back);
+      else
+        FBrowser.Navigate(QStringLiteral("about:blank"));
+      break;
+    case TErrorPageAction::TKind::Continue:
+      ErrorPages().AllowCertificate(QUrl(action->Page.Address), action->Page.CertificateError);
+      FPage.load(QUrl(action->Page.Address));
+      break;
+    case TErrorPageAction::TKind::Reload:
+      FPage.load(QUrl(action->Page.Address));
+      break;
+  }
+  return true;
+}
+
+// A render process that ended.
+
+void TQtPageSafety::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status) {
+  if (status == QWebEnginePage::NormalTerminationStatus) return;
+  const std::optional<TErrorPage> shown = ErrorPages().Find(FPage.url());
+  TErrorPage page;
+  page.Kind = TErrorPage::TKind::Crashed;
+  page.Address = shown ? shown->Address : FPage.url().toString();
+  // The engine starts a new render process for the next load, which may not
+  // begin inside its report of the old one's end.
+  QTimer::singleShot(0, this, [this, page] { FPage.load(ErrorPages().Add(page)); });
+}
+
+// Feature permissions.
+
+void TQtPageSafety::OnFeaturePermissionRequested(const QUrl& origin, QWebEnginePage::Feature feature) {
+  QPointer<QWebEnginePage> target(&FPage);
+  const QString site = origin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+  FBrowser.RequestPermission(site, FeatureOf(feature), [target, origin, feature](bool allowed) {
+    if (!target) return;
+    target->setFeaturePermission(origin, feature,
+                                 allowed ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
+  });
+}
+
+// Page full screen.
+
+void TQtPageSafety::OnFullScreenRequested(QWebEngineFullScreenRequest request) {
+  request.accept();
+  FPageFullScreen = request.toggleOn();
+  Q_EMIT FBrowser.PageFullScreenRequested(FPageFullScreen);
+}
+
+bool TQtPageSafety::eventFilter(QObject* watched, QEvent* event) {
+  if (FPageFullScreen && event->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    FBrowser.ExitPageFullScreen();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void TQtWebBrowser::ExitPageFullScreen() { FPage->triggerAction(QWebEnginePage::ExitFullScreen); }

@@ -1,0 +1,198 @@
+// What a page asks of the browser on the real engine: feature permissions,
+// certificate errors, the end of its render process.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <memory>
+
+#include "browsing/engine/error_pages.h"
+#include "browsing/engine/qtwebengine/engine_profile.h"
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "support/http_test_server.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
+QT_END_NAMESPACE
+
+namespace {
+constexpr int kTimeoutMs = 30000;
+
+bool WaitFor(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  return condition();
+}
+
+QByteArray SupportFile(const QString& name) {
+  QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../support/" + name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An HTTPS server on 127.0.0.1 with a self-signed certificate, answering one
+// page for every path.
+class TTlsTestServer : public QObject {
+ public:
+  explicit TTlsTestServer(const QByteArray& html) : FHtml(html) {
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(SupportFile("tls_test_cert.pem")));
+    configuration.setPrivateKey(QSslKey(SupportFile("tls_test_key.pem"), QSsl::Rsa));
+    FServer.setSslConfiguration(configuration);
+    FServer.listen(QHostAddress::LocalHost, 0);
+    connect(&FServer, &QTcpServer::pendingConnectionAvailable, this, [this] {
+      while (QTcpSocket* socket = FServer.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Answer(socket); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+      }
+    });
+  }
+  QString Url(const QString& path) const { return QString("https://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path); }
+
+ private:
+  void Answer(QTcpSocket* socket) {
+    if (!socket->canReadLine() || socket->property("answered").toBool()) return;
+    socket->setProperty("answered", true);
+    socket->write("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(FHtml.size()) +
+                  "\r\nConnection: close\r\n\r\n" + FHtml);
+    socket->disconnectFromHost();
+  }
+
+  QSslServer FServer;
+  QByteArray FHtml;
+};
+
+class PageSafetyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+    InstallQtWebEngine();
+    FServer.AddPage("/a.htm", "<html><head><title>Page A</title></head><body>a</body></html>");
+    FServer.AddPage("/b.htm", "<html><head><title>Page B</title></head><body>b</body></html>");
+    FServer.AddPage("/notify.htm", "<html><head><title>Asking</title></head><body><script>"
+                                   "Notification.requestPermission().then(function(p){document.title='answer '+p;});"
+                                   "</script></body></html>");
+    FControl = MakeControl();
+    QObject::connect(FControl.get(), &TWebBrowser::PermissionRequested,
+                     [this](const TPermissionRequest& request) { FAsked.append(request); });
+  }
+  void TearDown() override {
+    FControl.reset();
+    InstallLanguage(nullptr);
+  }
+
+  static std::unique_ptr<TQtWebBrowser> MakeControl() {
+    auto control = std::make_unique<TQtWebBrowser>();
+    control->resize(640, 480);
+    control->show();
+    return control;
+  }
+  // Navigates and waits until the page has the title.
+  static void LoadTitled(TQtWebBrowser& control, const QString& url, const QString& title) {
+    control.Navigate(url);
+    ASSERT_TRUE(WaitFor([&] { return control.LocationName() == title && !control.Busy(); }))
+        << url.toStdString() << " shows " << control.LocationURL().toStdString() << " "
+        << control.LocationName().toStdString();
+  }
+  // The script's answer, waited for.
+  static QVariant Evaluate(TQtWebBrowser& control, const QString& script) {
+    QVariant result;
+    bool done = false;
+    control.RunScript(script, [&](const QVariant& value) {
+      result = value;
+      done = true;
+    });
+    EXPECT_TRUE(WaitFor([&] { return done; })) << script.toStdString();
+    return result;
+  }
+  static QString Text(const QString& key) { return Language().GetText("PAGE_ERRORS", key); }
+
+  THttpTestServer FServer;
+  std::unique_ptr<TQtWebBrowser> FControl;
+  QList<TPermissionRequest> FAsked;
+};
+}  // namespace
+
+TEST_F(PageSafetyTest, APermissionGrantedHoldsForTheSite) {
+  FControl->Navigate(FServer.Url("/notify.htm"));
+  ASSERT_TRUE(WaitFor([&] { return !FAsked.isEmpty(); }));
+  EXPECT_EQ(FAsked[0].Site, FServer.Url(QString()));
+  EXPECT_EQ(FAsked[0].Feature, TPageFeature::Notifications);
+  EXPECT_EQ(FControl->LocationName(), "Asking") << "the page waits for the answer";
+  FAsked[0].Answer(true);
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "answer granted"; }));
+
+  // Another control, the same site: answered without asking.
+  std::unique_ptr<TQtWebBrowser> other = MakeControl();
+  bool asked = false;
+  QObject::connect(other.get(), &TWebBrowser::PermissionRequested, [&](const TPermissionRequest&) { asked = true; });
+  LoadTitled(*other, FServer.Url("/notify.htm"), "answer granted");
+  EXPECT_FALSE(asked);
+}
+
+TEST_F(PageSafetyTest, APermissionDeniedStaysDenied) {
+  FControl->Navigate(FServer.Url("/notify.htm"));
+  ASSERT_TRUE(WaitFor([&] { return !FAsked.isEmpty(); }));
+  FAsked[0].Answer(false);
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "answer denied"; }));
+  FControl->RunScript("Notification.requestPermission().then(function(p){document.title='again '+p;})");
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "again denied"; }));
+  EXPECT_EQ(FAsked.size(), 1);
+}
+
+TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {
+  LoadTitled(*FControl, FServer.Url("/a.htm"), "Page A");
+  std::unique_ptr<TQtWebBrowser> other = MakeControl();
+  LoadTitled(*other, FServer.Url("/b.htm"), "Page B");
+
+  const qint64 pid = FControl->Page()->renderProcessPid();
+  ASSERT_GT(pid, 0);
+  ASSERT_EQ(kill(static_cast<pid_t>(pid), SIGKILL), 0);
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == Text("CrashedTitle") && !FControl->Busy(); }))
+      << FControl->LocationURL().toStdString();
+  EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FControl->LocationURL())));
+  EXPECT_TRUE(Evaluate(*FControl, "document.body.innerText").toString().contains(FServer.Url("/a.htm")));
+
+  LoadTitled(*other, FServer.Url("/a.htm"), "Page A");
+
+  FControl->RunScript("document.querySelector('a.button').click()");
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationURL() == FServer.Url("/a.htm") && !FControl->Busy(); }));
+  EXPECT_EQ(FControl->LocationName(), "Page A");
+}
+
+TEST_F(PageSafetyTest, AnInvalidCertificateShowsOurPageUntilTheUserContinues) {
+  TTlsTestServer secure("<html><head><title>Secret</title></head><body>inside</body></html>");
+  const QString address = secure.Url("/inside.htm");
+  LoadTitled(*FControl, address, Text("CertificateTitle"));
+  EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FControl->LocationURL())));
+  const QString text = Evaluate(*FControl, "document.body.innerText").toString();
+  EXPECT_TRUE(text.contains(address)) << text.toStdString();
+  EXPECT_TRUE(text.contains(Text("GoBack")));
+  const QString continueLink =
+      Evaluate(*FControl, "Array.from(document.links).map(function(a){return a.href;})"
+                          ".filter(function(h){return h.indexOf('//continue/')>0;})[0] || ''")
+          .toString();
+  ASSERT_FALSE(continueLink.isEmpty()) << "a self-signed certificate may be passed";
+
+  // A page of the web cannot press the button, even knowing its address.
+  LoadTitled(*FControl, FServer.Url("/a.htm"), "Page A");
+  FControl->RunScript(QString("location.href = '%1'; setTimeout(function(){document.title='tried';}, 300);")
+                          .arg(continueLink));
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "tried"; }));
+  EXPECT_EQ(FControl->LocationURL(), FServer.Url("/a.htm"));
+  LoadTitled(*FControl, address, Text("CertificateTitle"));
+
+  FControl->RunScript(QString("location.href = '%1'").arg(continueLink));
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "Secret" && !FControl->Busy(); }))
+      << FControl->LocationURL().toStdString();
+  EXPECT_EQ(FControl->LocationURL(), address);
+}
