@@ -33,9 +33,12 @@ QString Caption(TFileChooserMode mode) {
   return Language().GetText("PAGE_DIALOGS", "OpenFile");
 }
 
-// Where the page's earlier choice was, else the home folder.
+// Where the page's earlier choice was, else the home folder (the engine may
+// hand an empty name, which must not mean the working folder).
 QString StartPath(const QStringList& oldFiles) {
-  return oldFiles.isEmpty() ? QDir::homePath() : QFileInfo(oldFiles.first()).absolutePath();
+  for (const QString& file : oldFiles)
+    if (!file.isEmpty()) return QFileInfo(file).absolutePath();
+  return QDir::homePath();
 }
 
 void SetMode(QFileDialog& dialog, TFileChooserMode mode) {

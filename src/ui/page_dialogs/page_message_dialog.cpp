@@ -31,6 +31,8 @@ TPageMessageDialog::TPageMessageDialog(TKind kind, const TPageDialogContext& con
                                        const QString& defaultText)
     : QDialog(context.Owner) {
   setWindowTitle(Caption(context.Site));
+  // Wrapped text would otherwise make a tall, narrow box.
+  setMinimumWidth(fontMetrics().averageCharWidth() * 50);
   auto* layout = new QVBoxLayout(this);
   if (kind == TKind::Leave) {
     layout->addWidget(Heading(Language().GetText("PAGE_DIALOGS", "LeaveTitle"), this));
@@ -57,8 +59,8 @@ TPageMessageDialog::TPageMessageDialog(TKind kind, const TPageDialogContext& con
 void TPageMessageDialog::AddButtons(TKind kind) {
   auto* buttons = new QDialogButtonBox(this);
   if (kind == TKind::Leave) {
-    buttons->addButton(Language().GetText("PAGE_DIALOGS", "Leave"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(Language().GetText("PAGE_DIALOGS", "Stay"), QDialogButtonBox::RejectRole)->setDefault(true);
+    buttons->addButton(Language().GetText("PAGE_DIALOGS", "Leave"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(Language().GetText("PAGE_DIALOGS", "Stay"), QDialogButtonBox::RejectRole);
   } else {
     buttons->addButton(Language().GetGlobalText("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
     if (kind != TKind::Alert)

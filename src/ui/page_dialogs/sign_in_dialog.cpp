@@ -21,6 +21,7 @@ QLabel* PlainLabel(const QString& text, QWidget* parent) {
 TSignInDialog::TSignInDialog(const TAuthRequest& request, QWidget* owner)
     : QDialog(owner), FUser(new QLineEdit(this)), FPassword(new QLineEdit(this)) {
   setWindowTitle(Language().GetText("PAGE_DIALOGS", "SignInCaption"));
+  setMinimumWidth(fontMetrics().averageCharWidth() * 50);
   FUser->setObjectName("user");
   FPassword->setObjectName("password");
   FPassword->setEchoMode(QLineEdit::Password);
