@@ -27,8 +27,9 @@ QString AskSaveTarget(QWidget* owner, const QString& suggestedPath) {
   return QFileDialog::getSaveFileName(owner, Language().GetText("DOWNLOADS", "SaveCaption"), suggestedPath);
 }
 
-QLabel* ValueLabel(QWidget* parent) {
+QLabel* ValueLabel(const char* objectName, QWidget* parent) {
   auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(objectName));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
@@ -69,24 +70,24 @@ void TfrmDownload::BuildLayout() {
   lblTitle->setFont(bold);
 
   auto* grid = new QGridLayout;
-  auto row = [&](const char* caption, QLabel*& value) {
+  auto row = [&](const char* caption, const char* objectName, QLabel*& value) {
     auto* label = new QLabel(QString::fromLatin1(caption), this);
-    value = ValueLabel(this);
+    value = ValueLabel(objectName, this);
     const int at = grid->rowCount();
     grid->addWidget(label, at, 0, Qt::AlignTop);
     grid->addWidget(value, at, 1);
     return label;
   };
-  row("__Name", lblName);
-  row("__Type", lblType);
-  row("__From", lblFrom);
-  lblSizeCaption = row("__Size", lblSize);
-  lblRateCaption = row("__TransferRate", lblRate);
-  lblTimeLeftCaption = row("__TimeLeft", lblTimeLeft);
-  lblSavedToCaption = row("__SavedTo", lblSavedTo);
+  row("__Name", "lblName", lblName);
+  row("__Type", "lblType", lblType);
+  row("__From", "lblFrom", lblFrom);
+  lblSizeCaption = row("__Size", "lblSize", lblSize);
+  lblRateCaption = row("__TransferRate", "lblRate", lblRate);
+  lblTimeLeftCaption = row("__TimeLeft", "lblTimeLeft", lblTimeLeft);
+  lblSavedToCaption = row("__SavedTo", "lblSavedTo", lblSavedTo);
 
   pbProgress = new QProgressBar(this);
-  lblMessage = ValueLabel(this);
+  lblMessage = ValueLabel("lblMessage", this);
   chkCloseWhenDone = new QCheckBox("__CloseWhenDone", this);
   btnOpen = Button("btnOpen", "__Open", this);
   btnSave = Button("btnSave", "__Save", this);
@@ -153,6 +154,10 @@ void TfrmDownload::btnSaveClick() {
 }
 
 void TfrmDownload::btnOpenClick() {
+  if (FStage == TStage::Done) {
+    OpenFile();
+    return;
+  }
   FOpenWhenDone = true;
   StartTransfer(QDir(OpenedDownloadsFolder()).filePath(FDownload->FileName()), TExistingFile::Keep);
 }

@@ -1,0 +1,170 @@
+// The download window through its stages, with the desktop played by the test.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "browsing/downloads/download_folders.h"
+#include "browsing/downloads/scripted_download.h"
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "ui/downloads/download_window.h"
+
+namespace {
+// Runs the deferred deletions, also those the deleted objects ask for.
+void DeleteLaterObjects() {
+  for (int round = 0; round < 3; ++round) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class DownloadWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+    FDesktop.ChooseSaveTarget = [this](QWidget*, const QString& suggested) {
+      FSuggested = suggested;
+      return FChosen;
+    };
+    FDesktop.OpenDocument = [this](const QString& path) {
+      FOpened.append(path);
+      return true;
+    };
+    FDesktop.ExploreFolder = [this](const QString& folder) {
+      FExplored.append(folder);
+      return true;
+    };
+  }
+  void TearDown() override {
+    delete FWindow;
+    DeleteLaterObjects();
+    InstallLanguage(nullptr);
+  }
+
+  // Announces a download whose window answers with the button, as the user
+  // would while the window asks.
+  void AnnounceAndAnswer(const char* button, const QString& name = "report.pdf") {
+    FDownload = new TScriptedDownload(name, "application/pdf");
+    const auto connection = QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested,
+                                             [&](TDownload* download) {
+                                               FWindow = new TfrmDownload(download, FDesktop, nullptr);
+                                               FWindow->show();
+                                               EXPECT_EQ(Text("lblName"), name);
+                                               EXPECT_EQ(Text("lblType"), "application/pdf");
+                                               EXPECT_EQ(Text("lblFrom"), "http://127.0.0.1/files/" + name);
+                                               EXPECT_EQ(Text("lblSize"), "Unknown");
+                                               Button(button)->click();
+                                             });
+    EngineDownloads().Announce(FDownload);
+    QObject::disconnect(connection);
+  }
+  QPushButton* Button(const char* name) const { return FWindow->findChild<QPushButton*>(name); }
+  QString Text(const char* label) const {
+    for (QLabel* candidate : FWindow->findChildren<QLabel*>())
+      if (candidate->objectName() == label) return candidate->text();
+    return "<no " + QString(label) + ">";
+  }
+  QStringList VisibleButtons() const {
+    QStringList names;
+    for (const char* name : {"btnOpen", "btnSave", "btnOpenFolder", "btnCancel", "btnClose"})
+      if (Button(name)->isVisible()) names.append(name);
+    return names;
+  }
+  void CloseWindow() {
+    FWindow->close();
+    DeleteLaterObjects();
+  }
+
+  QTemporaryDir FDir;
+  TDownloadDesktop FDesktop;
+  QString FChosen;
+  QString FSuggested;
+  QStringList FOpened;
+  QStringList FExplored;
+  QPointer<TScriptedDownload> FDownload;
+  QPointer<TfrmDownload> FWindow;
+};
+
+TEST_F(DownloadWindowTest, SaveShowsTheTransferThenTheFinishedFile) {
+  FChosen = FDir.filePath("kept/report.pdf");
+  const QString suggested = QDir(DownloadFolder()).filePath("report.pdf");
+  AnnounceAndAnswer("btnSave");
+  EXPECT_EQ(FSuggested, suggested);
+  ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
+  EXPECT_EQ(FDownload->WrittenPath(), FChosen + ".part");
+  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), FDir.filePath("kept")) << "the folder is remembered";
+  EXPECT_EQ(VisibleButtons(), QStringList({"btnCancel"}));
+
+  FDownload->Write(QByteArray(1024, 'x'), 4096);
+  EXPECT_EQ(Text("lblSize"), "1 KB of 4 KB");
+  EXPECT_EQ(FWindow->findChild<QProgressBar*>()->value(), 250);
+  EXPECT_EQ(Text("lblRate"), "Estimating...");
+
+  FDownload->Write(QByteArray(3072, 'x'), 4096);
+  FDownload->Complete();
+  ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Done);
+  EXPECT_EQ(Text("lblSavedTo"), FChosen);
+  EXPECT_EQ(VisibleButtons(), QStringList({"btnOpen", "btnOpenFolder", "btnClose"}));
+  EXPECT_TRUE(FOpened.isEmpty()) << "saving opens nothing by itself";
+  Button("btnOpen")->click();
+  Button("btnOpenFolder")->click();
+  EXPECT_EQ(FOpened, QStringList({FChosen}));
+  EXPECT_EQ(FExplored, QStringList({FDir.filePath("kept")}));
+
+  Button("btnClose")->click();
+  DeleteLaterObjects();
+  EXPECT_FALSE(FWindow);
+  EXPECT_FALSE(FDownload) << "the window deletes the download it accepted";
+  EXPECT_TRUE(QFile::exists(FChosen));
+}
+
+TEST_F(DownloadWindowTest, OpenDownloadsToTheUsersOwnFolderAndOpensTheFileWhenDone) {
+  AnnounceAndAnswer("btnOpen");
+  ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
+  EXPECT_EQ(FDownload->WrittenPath(), QDir(OpenedDownloadsFolder()).filePath("report.pdf.part"));
+  FWindow->findChild<QCheckBox*>()->setChecked(true);
+  FDownload->Write("pdf");
+  FDownload->Complete();
+  EXPECT_EQ(FOpened, QStringList({QDir(OpenedDownloadsFolder()).filePath("report.pdf")}));
+  DeleteLaterObjects();
+  EXPECT_FALSE(FWindow) << "closed when done, as asked";
+}
+
+TEST_F(DownloadWindowTest, BackingOutCancellingAndClosing) {
+  // The Save dialog backed out of: the question stays.
+  AnnounceAndAnswer("btnSave");
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Question);
+  EXPECT_EQ(VisibleButtons(), QStringList({"btnOpen", "btnSave", "btnCancel"}));
+  CloseWindow();
+  EXPECT_FALSE(FWindow);
+  EXPECT_FALSE(FDownload) << "a request left unanswered is refused";
+
+  AnnounceAndAnswer("btnCancel");
+  DeleteLaterObjects();
+  EXPECT_FALSE(FWindow);
+  EXPECT_FALSE(FDownload);
+
+  // Closing the window while the data flows cancels the transfer.
+  FChosen = FDir.filePath("big.iso");
+  AnnounceAndAnswer("btnSave", "big.iso");
+  FDownload->Write("some", 100);
+  const QPointer<TScriptedDownload> running = FDownload;
+  CloseWindow();
+  EXPECT_FALSE(running);
+  EXPECT_TRUE(QDir(FDir.path()).isEmpty()) << "no partial file is left";
+}
+
+TEST_F(DownloadWindowTest, AFailureIsShownWithItsReason) {
+  FChosen = FDir.filePath("report.pdf");
+  AnnounceAndAnswer("btnSave");
+  FDownload->Write("so");
+  FDownload->Fail("Server went away");
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Failed);
+  EXPECT_EQ(Text("lblMessage"), "Server went away");
+  EXPECT_EQ(VisibleButtons(), QStringList({"btnClose"}));
+}
+}  // namespace
