@@ -33,8 +33,12 @@ QString RenameToFreeName(const QString& from, const QString& target) {
 }
 }  // namespace
 
-TDownload::TDownload(const QString& suggestedName, const QString& sourceUrl, const QString& mimeType)
-    : FFileName(SafeFileName(suggestedName)), FSourceUrl(sourceUrl), FMimeType(mimeType) {}
+TDownload::TDownload(const QString& suggestedName, const QString& sourceUrl, const QString& mimeType,
+                     qint64 totalBytes)
+    : FFileName(SafeFileName(suggestedName)),
+      FSourceUrl(sourceUrl),
+      FMimeType(mimeType),
+      FTotalBytes(totalBytes > 0 ? totalBytes : -1) {}
 
 TDownload::~TDownload() = default;
 

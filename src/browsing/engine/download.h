@@ -54,7 +54,8 @@ class TDownload : public QObject {
   void Cancelled();
 
  protected:
-  TDownload(const QString& suggestedName, const QString& sourceUrl, const QString& mimeType);
+  // totalBytes: the size announced by the server, -1 when unknown.
+  TDownload(const QString& suggestedName, const QString& sourceUrl, const QString& mimeType, qint64 totalBytes);
 
   // The engine's side: write the data to folder/fileName, or stop writing.
   virtual void StartTransfer(const QString& folder, const QString& fileName) = 0;

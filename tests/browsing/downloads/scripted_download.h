@@ -16,8 +16,9 @@ QT_END_NAMESPACE
 // told to the file the download chose.
 class TScriptedDownload : public TDownload {
  public:
-  explicit TScriptedDownload(const QString& name, const QString& mimeType = "application/octet-stream")
-      : TDownload(name, "http://127.0.0.1/files/" + name, mimeType) {}
+  explicit TScriptedDownload(const QString& name, const QString& mimeType = "application/octet-stream",
+                             qint64 totalBytes = -1)
+      : TDownload(name, "http://127.0.0.1/files/" + name, mimeType, totalBytes) {}
 
   QString WrittenPath() const { return FWritten; }
   bool Aborted() const { return FAborted; }

@@ -78,6 +78,7 @@ TEST_F(DownloadsTest, AnAcceptedAttachmentIsSavedUnderItsFinalName) {
   ASSERT_EQ(FDownload->State(), TDownloadState::Completed) << FDownload->ErrorText().toStdString();
   EXPECT_EQ(FDownload->TargetPath(), FDir.filePath("report.pdf"));
   EXPECT_EQ(FDownload->ReceivedBytes(), body.size());
+  EXPECT_EQ(FDownload->TotalBytes(), body.size());
   EXPECT_EQ(Files(), QStringList({"report.pdf"})) << "no partial file is left";
   EXPECT_EQ(Saved("report.pdf"), body);
 }

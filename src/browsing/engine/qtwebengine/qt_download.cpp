@@ -5,9 +5,8 @@
 #include <QWebEngineProfile>
 
 TQtDownload::TQtDownload(QWebEngineDownloadRequest* request)
-    : TDownload(request->suggestedFileName(), request->url().toString(), request->mimeType()), FRequest(request) {
-  ReportProgress(0, request->totalBytes());
-}
+    : TDownload(request->suggestedFileName(), request->url().toString(), request->mimeType(), request->totalBytes()),
+      FRequest(request) {}
 
 TQtDownload::~TQtDownload() { Cancel(); }
 
@@ -40,8 +39,8 @@ void TQtDownload::OnStateChanged() {
     case QWebEngineDownloadRequest::DownloadInterrupted:
       // Even an interruption the engine could resume ends here: a failed
       // download leaves nothing behind.
-      FRequest->cancel();
       ReportFailed(FRequest->interruptReasonString(), WrittenPath());
+      FRequest->cancel();
       break;
     default:
       break;
