@@ -125,7 +125,8 @@ class PageDialogsTest : public ::testing::Test {
     FServer.AddPage("/alert.htm", "<html><body><script>alert('Hello from the page')</script></body></html>");
     FServer.AddPage("/form.htm", "<html><head><title>Form</title></head><body>"
                                  "<input id=file type=file accept='.txt,image/png'>"
-                                 "<script>onbeforeunload = function(e) { e.preventDefault(); return 'x'; }</script>"
+                                 "<script>onbeforeunload = function(e) { e.preventDefault(); return 'x'; };"
+                                 "onmousedown = function() { window.clicked = true; };</script>"
                                  "</body></html>");
     FServer.AddPage("/plain.htm", "<html><head><title>Plain</title></head><body>plain</body></html>");
     FControl = std::make_unique<TQtWebBrowser>();
@@ -224,7 +225,11 @@ TEST_F(PageDialogsTest, LeaveQuestionKeepsOrLeavesThePageAndFileChoiceGetsTheAcc
   chosen.close();
   FDialogs->ChosenFiles = {chosen.fileName()};
   Load(FServer.Url("/form.htm"));
-  ClickPage(*FControl);
+  // The page's input widget may not take events at once.
+  ASSERT_TRUE(WaitFor([&] {
+    ClickPage(*FControl);
+    return Run("window.clicked === true") == "true";
+  }));
   FControl->RunScript("document.getElementById('file').click()");
   ASSERT_TRUE(WaitFor([&] { return !FDialogs->Calls.isEmpty(); }));
   EXPECT_EQ(FDialogs->Calls.first(), "Files " + Site() + " .txt,image/png");
