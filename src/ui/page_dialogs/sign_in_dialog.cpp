@@ -48,12 +48,14 @@ TSignInDialog::TSignInDialog(const TAuthRequest& request, QWidget* owner)
   layout->addWidget(buttons);
 }
 
-TSignInDialog::~TSignInDialog() { FPassword->clear(); }
+// Setting the text, unlike clearing it, also drops the field's undo history,
+// which holds every typed character.
+TSignInDialog::~TSignInDialog() { FPassword->setText(QString()); }
 
 std::optional<TCredentials> TSignInDialog::TakeCredentials() {
   std::optional<TCredentials> credentials;
   if (result() == Accepted) credentials.emplace(FUser->text(), FPassword->text());
-  FPassword->clear();
+  FPassword->setText(QString());
   return credentials;
 }
 
