@@ -9,9 +9,13 @@ std::unique_ptr<TPageDialogs>& Installed() {
 }
 }  // namespace
 
+// International names stay in their ASCII form, so that a look-alike name
+// cannot pass for another site.
 QString PageSite(const QUrl& origin) {
-  if (origin.host().isEmpty()) return {};
-  QString site = origin.scheme() + "://" + origin.host(QUrl::FullyEncoded);
+  QString host = origin.host(QUrl::FullyEncoded);
+  if (host.isEmpty()) return {};
+  if (host.contains(':')) host = '[' + host + ']';
+  QString site = origin.scheme() + "://" + host;
   if (origin.port() != -1) site += ':' + QString::number(origin.port());
   return site;
 }

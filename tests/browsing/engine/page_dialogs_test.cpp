@@ -115,6 +115,18 @@ class TAuthServer : public QObject {
   QByteArray FUserPassword;
 };
 
+TEST(PageSite, SchemeHostAndPortOfTheOrigin) {
+  const QList<std::pair<QString, QString>> cases = {
+      {"https://example.com/path?q=1", "https://example.com"},
+      {"http://127.0.0.1:8080/", "http://127.0.0.1:8080"},
+      {"http://[::1]:81/", "http://[::1]:81"},
+      {"http://b\u00fccher.example/", "http://xn--bcher-kva.example"},
+      {"file:///tmp/page.htm", ""},
+      {"data:text/html,x", ""},
+  };
+  for (const auto& [origin, site] : cases) EXPECT_EQ(PageSite(QUrl(origin)), site) << origin.toStdString();
+}
+
 class PageDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
