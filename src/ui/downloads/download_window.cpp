@@ -201,13 +201,13 @@ void TfrmDownload::OnFinished() {
 
 void TfrmDownload::OnFailed(const QString& reason) {
   FStallTimer.stop();
-  lblMessage->setText(reason);
+  ShowMessage(reason);
   ShowStage(TStage::Failed);
 }
 
 void TfrmDownload::OpenFile() {
   if (!FDesktop.OpenDocument(FDownload->TargetPath()))
-    lblMessage->setText(Language().GetText("DOWNLOADS", "OpenFailed"));
+    ShowMessage(Language().GetText("DOWNLOADS", "OpenFailed"));
 }
 
 void TfrmDownload::ShowStage(TStage stage) {
@@ -221,13 +221,12 @@ void TfrmDownload::ShowStage(TStage stage) {
     case TStage::Done: lblTitle->setText(Language().GetText("DOWNLOADS", "Complete")); break;
     case TStage::Failed: lblTitle->setText(Language().GetText("DOWNLOADS", "FailedTitle")); break;
   }
-  for (QWidget* widget : {static_cast<QWidget*>(lblRateCaption), static_cast<QWidget*>(lblRate),
-                          static_cast<QWidget*>(lblTimeLeftCaption), static_cast<QWidget*>(lblTimeLeft),
-                          static_cast<QWidget*>(pbProgress), static_cast<QWidget*>(chkCloseWhenDone)})
-    widget->setVisible(transfer);
+  const std::initializer_list<QWidget*> transferRows{lblRateCaption,     lblRate,    lblTimeLeftCaption,
+                                                     lblTimeLeft,        pbProgress, chkCloseWhenDone};
+  for (QWidget* widget : transferRows) widget->setVisible(transfer);
   lblSavedToCaption->setVisible(done);
   lblSavedTo->setVisible(done);
-  lblMessage->setVisible(stage == TStage::Failed || done);
+  lblMessage->setVisible(!lblMessage->text().isEmpty());
   btnOpen->setVisible(question || done);
   btnSave->setVisible(question);
   btnOpenFolder->setVisible(done);
@@ -235,6 +234,12 @@ void TfrmDownload::ShowStage(TStage stage) {
   btnClose->setVisible(done || stage == TStage::Failed);
   (question ? btnSave : (transfer ? btnCancel : btnClose))->setDefault(true);
   ShowFigures();
+  adjustSize();
+}
+
+void TfrmDownload::ShowMessage(const QString& text) {
+  lblMessage->setText(text);
+  lblMessage->setVisible(!text.isEmpty());
 }
 
 void TfrmDownload::ShowFigures() {

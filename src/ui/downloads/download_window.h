@@ -58,6 +58,7 @@ class TfrmDownload : public QDialog {
   void OnFailed(const QString& reason);
   void OpenFile();
   void ShowStage(TStage stage);
+  void ShowMessage(const QString& text);
   void ShowFigures();
 
   QPointer<TDownload> FDownload;
