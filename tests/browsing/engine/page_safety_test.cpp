@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
@@ -78,6 +80,9 @@ class PageSafetyTest : public ::testing::Test {
     InstallQtWebEngine();
     FServer.AddPage("/a.htm", "<html><head><title>Page A</title></head><body>a</body></html>");
     FServer.AddPage("/b.htm", "<html><head><title>Page B</title></head><body>b</body></html>");
+    FServer.AddPage("/video.htm", "<html><head><title>Video</title></head><body style='margin:0'>"
+                                  "<button id=full style='width:100%;height:400px' "
+                                  "onclick='document.documentElement.requestFullscreen()'>full</button></body></html>");
     FServer.AddPage("/notify.htm", "<html><head><title>Asking</title></head><body><script>"
                                    "Notification.requestPermission().then(function(p){document.title='answer '+p;});"
                                    "</script></body></html>");
@@ -195,4 +200,33 @@ TEST_F(PageSafetyTest, AnInvalidCertificateShowsOurPageUntilTheUserContinues) {
   ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "Secret" && !FControl->Busy(); }))
       << FControl->LocationURL().toStdString();
   EXPECT_EQ(FControl->LocationURL(), address);
+}
+
+TEST_F(PageSafetyTest, PageFullScreenIsAcceptedAndEscLeavesIt) {
+  LoadTitled(*FControl, FServer.Url("/video.htm"), "Video");
+  QList<bool> requests;
+  QObject::connect(FControl.get(), &TWebBrowser::PageFullScreenRequested, [&](bool on) { requests.append(on); });
+  // Full screen needs a click of the user, not a script; the first clicks may
+  // come before the page can take them.
+  QWidget* input = FControl->InputWidget();
+  const QPointF at(50, 50);
+  auto click = [&] {
+    QMouseEvent press(QEvent::MouseButtonPress, at, input->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, input->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(input, &press);
+    QApplication::sendEvent(input, &release);
+  };
+  ASSERT_TRUE(WaitFor([&] {
+    if (requests.isEmpty()) click();
+    return !requests.isEmpty();
+  }));
+  EXPECT_EQ(requests, QList<bool>{true});
+  ASSERT_TRUE(WaitFor([&] { return Evaluate(*FControl, "document.fullscreenElement !== null").toBool(); }));
+
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(FControl->InputWidget(), &esc);
+  ASSERT_TRUE(WaitFor([&] { return requests == QList<bool>({true, false}); }));
+  EXPECT_TRUE(WaitFor([&] { return Evaluate(*FControl, "document.fullscreenElement === null").toBool(); }));
 }

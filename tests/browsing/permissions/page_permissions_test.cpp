@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "browsing/engine/fake/fake_web_browser.h"
+#include "platform/folders.h"
+#include "settings/language.h"
 
 namespace {
 class PagePermissionsTest : public ::testing::Test {
@@ -59,4 +61,13 @@ TEST_F(PagePermissionsTest, ADenialIsRememberedToo) {
   other.AskPermission(kSite, TPageFeature::Notifications);
   EXPECT_EQ(FAsked.size(), 1);
   EXPECT_EQ(other.PermissionAnswers(), QStringList({"denied"})) << "the memory is the process's, not the control's";
+}
+
+TEST(PageFeatureTextTest, EveryFeatureIsNamedInTheLanguageFile) {
+  TStringLoader language(ProgramFolder() + "/Languages/vkeng.ini");
+  for (TPageFeature feature : {TPageFeature::Geolocation, TPageFeature::Notifications, TPageFeature::Camera,
+                               TPageFeature::Microphone, TPageFeature::CameraAndMicrophone, TPageFeature::ScreenVideo,
+                               TPageFeature::ScreenAudioVideo, TPageFeature::MouseLock})
+    EXPECT_FALSE(language.GetText("PERMISSIONS", PageFeatureKey(feature)).startsWith("UNDEFINED"))
+        << PageFeatureKey(feature).toStdString();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebEngineHistory>
+#include <QWebEngineSettings>
 
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
@@ -46,6 +47,8 @@ TQtPageSafety::TQtPageSafety(TQtWebBrowser& browser, QWebEnginePage& page)
     if (frame == FBrowser.Application()) FTopRequest = QUrl(url);
   });
   browser.InstallInputFilter(this);
+  // Without it the engine refuses every page's full-screen request itself.
+  page.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
 }
 
 // Certificate errors.
