@@ -117,3 +117,9 @@ TErrorPages& ErrorPages() {
   static TErrorPages pages(RandomToken());
   return pages;
 }
+
+QString AddressShownFor(const QString& url) {
+  if (!url.startsWith(QLatin1String(kErrorPageScheme))) return url;
+  const std::optional<TErrorPage> page = ErrorPages().Find(QUrl(url));
+  return page ? page->Address : url;
+}

@@ -64,3 +64,7 @@ class TErrorPages {
 
 // The process's error pages, with a random token.
 TErrorPages& ErrorPages();
+
+// The address a page stands for: for one of our error pages, the address that
+// failed (which the user sees, saves and reloads); any other is itself.
+QString AddressShownFor(const QString& url);

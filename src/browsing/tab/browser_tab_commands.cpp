@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 
+#include "browsing/engine/error_pages.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/tab/tab_owner.h"
 #include "settings/language.h"
@@ -85,7 +86,11 @@ void TBrowserTab::SaveToTempFile(std::function<void(const QString& path)> done) 
 
 QWidget* TBrowserTab::ControlWidget() const { return FBrowser ? FBrowser->Control() : nullptr; }
 
-QString TBrowserTab::LocationURL() const { return FBrowser ? FBrowser->Control()->LocationURL() : QString(); }
+// An error page of ours reads as the address that failed, so the open tabs
+// saved at close keep the user's page.
+QString TBrowserTab::LocationURL() const {
+  return FBrowser ? AddressShownFor(FBrowser->Control()->LocationURL()) : QString();
+}
 
 QString TBrowserTab::LocationName() const { return FBrowser ? FBrowser->Control()->LocationName() : QString(); }
 

@@ -1,5 +1,6 @@
 #include <QScreen>
 
+#include "browsing/engine/error_pages.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_owner.h"
@@ -61,14 +62,17 @@ void TBrowserTab::Connect() {
 bool TBrowserTab::IsTopFrame(TFrameId frame) const { return frame == FBrowser->Control()->Application(); }
 
 void TBrowserTab::OnBeforeNavigate2(TFrameId frame, const QString& url, const QString&, bool& cancel) {
+  // Our error page stands in for the page that failed: even a locked tab
+  // shows it, and it is no address the user went to.
+  const bool errorPage = TErrorPages::IsErrorPageAddress(QUrl(url));
   if (FAwaitingFirstNavigation && !Closing) {
     if (!AcceptFirstNavigation(url, cancel)) return;
-  } else if (FLocked) {
+  } else if (FLocked && !errorPage) {
     HandOverToNewTab(url, cancel);
     return;
   }
   if (StartsWith(url, QStringLiteral("javascript"))) return;
-  if (IsTopFrame(frame)) FOwner.AddressNavigated(this, url);
+  if (IsTopFrame(frame) && !errorPage) FOwner.AddressNavigated(this, url);
   if (FPendingNavigation == 0) {
     FInsecureSeen = false;
     FLoadState = kNavigating;
@@ -114,7 +118,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
-  if (top) FOwner.ShowAddress(this, url);
+  if (top) FOwner.ShowAddress(this, AddressShownFor(url));
   if (top && IsActive()) {
     if (ActivateOnNavigate) {
       ActivateOnNavigate = false;
@@ -139,7 +143,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
 
 void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
-    FOwner.ShowAddress(this, url);
+    FOwner.ShowAddress(this, AddressShownFor(url));
     SetIconState(2);
   }
   if (FPendingNavigation != 0 && frame == FPendingNavigation) {

@@ -1,9 +1,10 @@
 // What a page asks of its tab beyond navigation: feature permissions in the
-// notice bar and its own full screen.
+// notice bar, its own full screen, our error page in its place.
 #include <gtest/gtest.h>
 
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
+#include "browsing/engine/error_pages.h"
 #include "browsing/tab/permission_bar.h"
 #include "fake_tab_owner.h"
 #include "platform/folders.h"
@@ -83,4 +84,15 @@ TEST_F(PageRequestsTest, PageFullScreenGoesToTheOwner) {
   Control().SetPageFullScreen(true);
   FTab->Browser()->Control()->ExitPageFullScreen();
   EXPECT_EQ(FOwner.LogOf({"PageFullScreen"}), QStringList({"PageFullScreen 0 1", "PageFullScreen 0 0"}));
+}
+
+TEST_F(PageRequestsTest, OurErrorPageStandsForTheAddressThatFailed) {
+  Control().Navigate("https://mail.example/inbox");
+  FTab->SetLocked(true);
+  FOwner.Log.clear();
+  Control().CrashRenderer();
+  EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(Control().LocationURL()))) << "even a locked tab shows it";
+  EXPECT_TRUE(FOwner.LogOf({"NewTabBehind", "AddressNavigated"}).isEmpty()) << "no address the user went to";
+  EXPECT_EQ(FOwner.LogOf({"ShowAddress"}).value(0), "ShowAddress https://mail.example/inbox");
+  EXPECT_EQ(FTab->LocationURL(), "https://mail.example/inbox") << "what the open tabs save";
 }
