@@ -71,7 +71,7 @@ void TDownload::Cancel() {
 void TDownload::ReportProgress(qint64 received, qint64 total) {
   if (FState != TDownloadState::InProgress) return;
   FReceivedBytes = received;
-  FTotalBytes = total > 0 ? total : -1;
+  if (total > 0) FTotalBytes = total;
   Q_EMIT Progress();
 }
 
@@ -110,7 +110,7 @@ void TDownload::MoveToTarget(const QString& writtenPath) {
   }
   FTargetPath = saved;
   FReceivedBytes = QFileInfo(saved).size();
-  if (FTotalBytes < 0) FTotalBytes = FReceivedBytes;
+  FTotalBytes = FReceivedBytes;
   FState = TDownloadState::Completed;
   Q_EMIT Finished();
 }

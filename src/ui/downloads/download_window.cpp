@@ -141,7 +141,8 @@ void TfrmDownload::Ask() {
   connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
   connect(btnSave, &QPushButton::clicked, &answered, &QEventLoop::quit);
   connect(btnOpen, &QPushButton::clicked, &answered, &QEventLoop::quit);
-  if (self && FStage == TStage::Question && isVisible()) answered.exec();
+  // A Save dialog backed out of leaves the question open.
+  while (self && FStage == TStage::Question && isVisible()) answered.exec();
 }
 
 void TfrmDownload::btnSaveClick() {

@@ -68,7 +68,7 @@ TEST_F(DownloadTest, DataStaysUnderThePartialNameUntilComplete) {
   EXPECT_EQ(Contents(FDir.filePath("report.pdf")), "first half");
   EXPECT_EQ(download->State(), TDownloadState::Completed);
   EXPECT_EQ(download->TargetPath(), FDir.filePath("report.pdf"));
-  EXPECT_EQ(download->TotalBytes(), 10) << "an unknown total is the saved size";
+  EXPECT_EQ(download->TotalBytes(), 10) << "once complete, the total is the saved size";
   EXPECT_EQ(progress.Count, 2);
   EXPECT_EQ(finished.Count, 1);
   EXPECT_EQ(ActiveDownloadCount(), 0);

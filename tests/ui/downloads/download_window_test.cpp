@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "browsing/downloads/download_folders.h"
 #include "browsing/downloads/scripted_download.h"
@@ -156,6 +157,25 @@ TEST_F(DownloadWindowTest, BackingOutCancellingAndClosing) {
   CloseWindow();
   EXPECT_FALSE(running);
   EXPECT_TRUE(QDir(FDir.path()).isEmpty()) << "no partial file is left";
+}
+
+TEST_F(DownloadWindowTest, AskWaitsThroughABackedOutSaveDialogUntilTheUserChooses) {
+  FDownload = new TScriptedDownload("report.pdf");
+  const auto connection =
+      QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, [&](TDownload* download) {
+        FWindow = new TfrmDownload(download, FDesktop, nullptr);
+        QTimer::singleShot(50, FWindow, [&] { Button("btnSave")->click(); });
+        QTimer::singleShot(100, FWindow, [&] {
+          FChosen = FDir.filePath("report.pdf");
+          Button("btnSave")->click();
+        });
+        FWindow->Ask();
+      });
+  EngineDownloads().Announce(FDownload);
+  QObject::disconnect(connection);
+  ASSERT_TRUE(FDownload);
+  EXPECT_EQ(FDownload->State(), TDownloadState::InProgress);
+  EXPECT_EQ(FDownload->WrittenPath(), FDir.filePath("report.pdf.part"));
 }
 
 TEST_F(DownloadWindowTest, AFailureIsShownWithItsReason) {
