@@ -169,9 +169,14 @@ TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {
 
   LoadTitled(*other, FServer.Url("/a.htm"), "Page A");
 
+  // The button, and a reload of the error page, load the address again.
   FControl->RunScript("document.querySelector('a.button').click()");
   ASSERT_TRUE(WaitFor([&] { return FControl->LocationURL() == FServer.Url("/a.htm") && !FControl->Busy(); }));
   EXPECT_EQ(FControl->LocationName(), "Page A");
+  ASSERT_EQ(kill(static_cast<pid_t>(FControl->Page()->renderProcessPid()), SIGKILL), 0);
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == Text("CrashedTitle") && !FControl->Busy(); }));
+  FControl->Refresh();
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationURL() == FServer.Url("/a.htm") && !FControl->Busy(); }));
 }
 
 TEST_F(PageSafetyTest, AnInvalidCertificateShowsOurPageUntilTheUserContinues) {

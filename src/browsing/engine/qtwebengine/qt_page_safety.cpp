@@ -83,11 +83,16 @@ void TQtPageSafety::ShowCertificateErrorPage(QWebEngineCertificateError error) {
   error.rejectCertificate();
 }
 
-bool TQtPageSafety::HandleErrorPageAction(const QUrl& url) {
+bool TQtPageSafety::HandleErrorPageAction(const QUrl& url, QWebEnginePage::NavigationType type) {
   if (!TErrorPages::IsErrorPageAddress(url)) return false;
-  if (!TErrorPages::IsErrorPageAddress(FPage.url())) return !ErrorPages().Find(url);
+  const std::optional<TErrorPage> page = ErrorPages().Find(url);
+  if (page && type == QWebEnginePage::NavigationTypeReload) {
+    FPage.load(QUrl(page->Address));
+    return true;
+  }
+  if (!TErrorPages::IsErrorPageAddress(FPage.url())) return !page;
   const std::optional<TErrorPageAction> action = ErrorPages().Action(url);
-  if (!action) return !ErrorPages().Find(url);
+  if (!action) return !page;
   switch (action->Kind) {
     case TErrorPageAction::TKind::Back:
       if (FPage.history()->canGoBack())

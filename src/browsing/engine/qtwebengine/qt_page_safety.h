@@ -22,8 +22,9 @@ class TQtPageSafety : public QObject {
 
   // A main-frame navigation to a button of our error page: runs it and
   // answers true (the navigation itself is dropped). A page that is not our
-  // error page cannot press its buttons.
-  bool HandleErrorPageAction(const QUrl& url);
+  // error page cannot press its buttons. Reloading our error page loads the
+  // address that failed.
+  bool HandleErrorPageAction(const QUrl& url, QWebEnginePage::NavigationType type);
   bool PageFullScreen() const { return FPageFullScreen; }
 
  protected:

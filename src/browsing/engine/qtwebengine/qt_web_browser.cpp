@@ -103,7 +103,7 @@ void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
 
 bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
   if (!isMainFrame) return RequestSubFrameNavigation(url, type);
-  if (FSafety->HandleErrorPageAction(url)) return false;
+  if (FSafety->HandleErrorPageAction(url, type)) return false;
   bool cancel = false;
   Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
   if (cancel) return false;
