@@ -258,9 +258,19 @@ void TfrmDownload::ShowFigures() {
   if (total > 0) pbProgress->setValue(int(FDownload->ReceivedBytes() * 1000 / total));
 }
 
+namespace {
+// The main window behind whatever is active: a download window owned by a
+// dialog, or by another download's window, would go when that one closes.
+QWidget* DownloadOwner() {
+  QWidget* owner = QApplication::activeWindow();
+  while (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
+  return owner;
+}
+}  // namespace
+
 void InstallDownloadWindows() {
   QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
                    [](TDownload* download) {
-                     (new TfrmDownload(download, DefaultDownloadDesktop(), QApplication::activeWindow()))->Ask();
+                     (new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner()))->Ask();
                    });
 }
