@@ -21,6 +21,8 @@
 #include "shell/startup/session_end.h"
 #include "shell/startup/startup_state.h"
 #include "shell/startup/uninstall.h"
+#include "ui/downloads/download_window.h"
+#include "ui/page_dialogs/page_dialog_box.h"
 #include "util/errors.h"
 
 namespace {
@@ -51,6 +53,8 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
 // from before the main window is created until after it is gone.
 int RunBrowser(QApplication& app) {
   InstallQtWebEngine();
+  SetPageDialogs(std::make_unique<TPageDialogBox>());
+  InstallDownloadWindows();
   TVKHiddenWin hiddenWindow;
   hiddenWindow.Listen();
   TVarkelionApp automation;

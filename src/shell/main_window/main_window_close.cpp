@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QToolBar>
 
+#include "browsing/downloads/active_downloads.h"
 #include "browsing/tab/browser_tab.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
@@ -35,9 +36,18 @@ void TfrmMain::SystemShutdownClose() {
   close();
 }
 
+// Unfinished downloads decide alone; otherwise the shutdown question, when
+// it is wanted.
 bool TfrmMain::FormCloseQuery() {
-  if (StartupState().SystemShutdown || !Options().GetBool(TBoolOption::ConfirmShutdown)) return true;
+  if (StartupState().SystemShutdown) return true;
   const TStringLoader& texts = Language();
+  if (ActiveDownloadCount() > 0) {
+    const QString caption = texts.GetGlobalText(QStringLiteral("DownloadersFound"));
+    return Confirm(this, caption, caption, texts.GetGlobalText(QStringLiteral("DownloadersFoundPrompt")),
+                   texts.GetGlobalText(QStringLiteral("Yes")), texts.GetGlobalText(QStringLiteral("No")), QString())
+        .Accepted;
+  }
+  if (!Options().GetBool(TBoolOption::ConfirmShutdown)) return true;
   const TConfirmResult answer =
       Confirm(this, texts.GetText("CONFIRM", "ShutDown"), texts.GetText("CONFIRM", "ShutDownPrompt"),
               texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"), texts.GetGlobalText("No"),
