@@ -234,4 +234,13 @@ TEST_F(PageSafetyTest, PageFullScreenIsAcceptedAndEscLeavesIt) {
   QApplication::sendEvent(FControl->InputWidget(), &esc);
   ASSERT_TRUE(WaitFor([&] { return requests == QList<bool>({true, false}); }));
   EXPECT_TRUE(WaitFor([&] { return Evaluate(*FControl, "document.fullscreenElement === null").toBool(); }));
+
+  // A page that dies in full screen gives the window back.
+  requests.clear();
+  ASSERT_TRUE(WaitFor([&] {
+    if (requests.isEmpty()) click();
+    return !requests.isEmpty();
+  }));
+  ASSERT_EQ(kill(static_cast<pid_t>(FControl->Page()->renderProcessPid()), SIGKILL), 0);
+  EXPECT_TRUE(WaitFor([&] { return requests == QList<bool>({true, false}); }));
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
+#include <utility>
 
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
@@ -115,6 +116,8 @@ bool TQtPageSafety::HandleErrorPageAction(const QUrl& url, QWebEnginePage::Navig
 
 void TQtPageSafety::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus status) {
   if (status == QWebEnginePage::NormalTerminationStatus) return;
+  // The page that was full screen is gone: the window comes back.
+  if (std::exchange(FPageFullScreen, false)) Q_EMIT FBrowser.PageFullScreenRequested(false);
   const std::optional<TErrorPage> shown = ErrorPages().Find(FPage.url());
   TErrorPage page;
   page.Kind = TErrorPage::TKind::Crashed;
@@ -144,13 +147,14 @@ void TQtPageSafety::OnFullScreenRequested(QWebEngineFullScreenRequest request) {
   Q_EMIT FBrowser.PageFullScreenRequested(FPageFullScreen);
 }
 
+// While the page is full screen, Esc is its own: no shortcut takes it first.
 bool TQtPageSafety::eventFilter(QObject* watched, QEvent* event) {
-  if (FPageFullScreen && event->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-    FBrowser.ExitPageFullScreen();
-    return true;
-  }
-  return QObject::eventFilter(watched, event);
+  const bool esc = (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) &&
+                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+  if (!FPageFullScreen || !esc) return QObject::eventFilter(watched, event);
+  event->accept();
+  if (event->type() == QEvent::KeyPress) FBrowser.ExitPageFullScreen();
+  return true;
 }
 
 void TQtWebBrowser::ExitPageFullScreen() { FPage->triggerAction(QWebEnginePage::ExitFullScreen); }
