@@ -48,6 +48,10 @@ bool TMainInputFilter::HandleKey(QObject* watched, const QKeyEvent& key) {
   // Each key press reaches the filter once for every object on its way to
   // the focus widget; only the first delivery counts.
   if (watched != QApplication::focusWidget() && QApplication::focusWidget()) return false;
+  if (FWindow.PageFullScreen() && key.key() == Qt::Key_Escape) {
+    FWindow.LeavePageFullScreen();
+    return true;
+  }
   std::optional<TCommand> command = CommandForApplicationKey(key.key());
   if (!command) {
     TBrowserTab* active = FWindow.GetActivePage();

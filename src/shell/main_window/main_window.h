@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 #include "shell/automation/automation_server.h"
@@ -63,6 +64,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void SetFullScreen(bool on, bool starting = false);
   bool FullScreenApplied() const { return FFullScreen.Applied; }
   bool PageFullScreen() const { return FPageFullScreen.Active; }
+  // Asks the page shown full screen to leave it (Esc, another tab chosen).
+  void LeavePageFullScreen();
   void ShowStatusBar(bool on);
   void ShowBlockedMark();
   // Minimises to the tray (with MinToTray) or restores from there.
@@ -168,6 +171,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TMainInputFilter* FInputFilter = nullptr;
   TFullScreenState FFullScreen;
   TPageFullScreenState FPageFullScreen;
+  QPointer<TBrowserTab> FPageFullScreenTab;
   TVKThreadTimer FAutoRefresh;
   static constexpr int kTrimIntervalMs = 300000;
   TVKThreadTimer FTrimTimer;

@@ -199,9 +199,16 @@ void TfrmMain::SetFullScreen(bool on, bool starting) {
   FCommands->SetChecked(TCommand::FullScreen, on);
 }
 
+void TfrmMain::LeavePageFullScreen() {
+  if (FPageFullScreenTab && FPageFullScreenTab->Browser())
+    FPageFullScreenTab->Browser()->Control()->ExitPageFullScreen();
+  PageFullScreenChanged(false);
+}
+
 void TfrmMain::PageFullScreenChanged(bool on) {
   if (on == FPageFullScreen.Active) return;
   FPageFullScreen.Active = on;
+  FPageFullScreenTab = on ? GetActivePage() : nullptr;
   pcPage->SetTabRowVisible(!on);
   if (on) {
     FPageFullScreen.WindowWasFullScreen = isFullScreen();

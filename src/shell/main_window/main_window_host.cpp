@@ -31,6 +31,7 @@ bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
 
 // Everything that follows the active tab, sent again in full.
 void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
+  if (FPageFullScreen.Active && tab != FPageFullScreenTab) LeavePageFullScreen();
   if (tab && FMainActive) tab->UIActivate();
   RefreshIndicators(tab);
   UpdateBackForward(tab && tab->CanGoBack(), tab && tab->CanGoForward());

@@ -132,7 +132,8 @@ TEST_F(PageSafetyTest, APermissionGrantedHoldsForTheSite) {
   ASSERT_TRUE(WaitFor([&] { return !FAsked.isEmpty(); }));
   EXPECT_EQ(FAsked[0].Site, FServer.Url(QString()));
   EXPECT_EQ(FAsked[0].Feature, TPageFeature::Notifications);
-  EXPECT_EQ(FControl->LocationName(), "Asking") << "the page waits for the answer";
+  // The page waits for the answer (its title may arrive after the request).
+  EXPECT_TRUE(WaitFor([&] { return FControl->LocationName() == "Asking"; }));
   FAsked[0].Answer(true);
   ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "answer granted"; }));
 

@@ -112,6 +112,20 @@ TEST_F(QtWebBrowserTest, TheBlankPageIsReportedLikeAnyPage) {
   EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
 }
 
+// A navigation whose answer is a file to download keeps the page that was
+// shown: nothing commits, and the load still ends for the page's listeners.
+TEST_F(QtWebBrowserTest, ANavigationThatBecomesADownloadLeavesThePageAsItWas) {
+  FServer.AddAttachment("/file.bin", "file.bin", QByteArray(1000, 'x'));
+  Load(*FControl, FServer.Url("/a.htm"));
+  FEvents->Clear();
+  Load(*FControl, FServer.Url("/file.bin"));
+  const QString a = FServer.Url("/a.htm");
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents),
+            QStringList({"BeforeNavigate2 top " + FServer.Url("/file.bin"), "DocumentComplete top " + a}));
+  EXPECT_EQ(FControl->LocationURL(), a);
+  EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
+}
+
 TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
   Load(*FControl, FServer.Url("/frames.htm"));
   const QString frames = FServer.Url("/frames.htm");

@@ -122,6 +122,39 @@ INSTANTIATE_TEST_SUITE_P(States, MainWindowFullScreenTest,
                          ::testing::Values(TFullScreenCase{"Normal", false}, TFullScreenCase{"Maximized", true}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A video's full-screen button: the page covers the screen and the window
+// comes back as it was, whatever the program's own full screen is.
+TEST_F(MainWindowTest, APageFullScreenLeavesTheProgramsOwnFullScreenAlone) {
+  for (bool programFullScreen : {false, true}) {
+    TfrmMain window;
+    window.show();
+    window.SetFullScreen(programFullScreen);
+    auto& control = static_cast<TFakeWebBrowser&>(*window.GetActivePage()->Browser()->Control());
+
+    control.SetPageFullScreen(true);
+    EXPECT_TRUE(window.PageFullScreen());
+    EXPECT_TRUE(window.isFullScreen());
+    window.LeavePageFullScreen();
+    EXPECT_FALSE(window.PageFullScreen());
+    EXPECT_EQ(window.isFullScreen(), programFullScreen);
+    EXPECT_EQ(window.FullScreenApplied(), programFullScreen);
+  }
+}
+
+TEST_F(MainWindowTest, ChoosingAnotherTabEndsThePagesFullScreen) {
+  TfrmMain window;
+  window.show();
+  TBrowserTab* first = window.GetActivePage();
+  first->NavigateTo("http://first.test/");
+  TBrowserTab* second = window.NewTab();
+  second->NavigateTo("http://second.test/");
+  static_cast<TFakeWebBrowser&>(*second->Browser()->Control()).SetPageFullScreen(true);
+  ASSERT_TRUE(window.PageFullScreen());
+  window.Tabs().ActivatePage(first);
+  EXPECT_FALSE(window.PageFullScreen());
+  EXPECT_FALSE(window.isFullScreen());
+}
+
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {
   {
     TfrmMain window;

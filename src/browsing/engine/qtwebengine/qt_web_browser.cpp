@@ -238,7 +238,9 @@ void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {
     bool cancel = false;
     Q_EMIT NavigateError(Application(), url, ErrorStatus(info), cancel);
   }
-  if (FTopPending) {
+  if (FTopPending && !FTopCommitted && FHasDocument && FPage->url() != info.url()) {
+    EndLoadKeepingDocument();
+  } else if (FTopPending) {
     if (!FTopCommitted) CommitTopFrame(url);
     CompleteSubFrames();
     FTopPending = false;
@@ -249,6 +251,16 @@ void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {
     FReadyState = TReadyState::Complete;
   }
   UpdateCommandState();
+}
+
+// The load ended without a new document (its answer became a download, or
+// it was stopped before anything arrived): the page shown stays, and the
+// listeners hear that it is complete again.
+void TQtWebBrowser::EndLoadKeepingDocument() {
+  FTopPending = false;
+  FReadyState = TReadyState::Complete;
+  UpdateSecureLock();
+  Q_EMIT DocumentComplete(Application(), FPage->url().toString());
 }
 
 void TQtWebBrowser::UpdateCommandState() {

@@ -85,6 +85,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnLoadEnded(const QWebEngineLoadingInfo& info);
   void AnnounceUnrequestedLoad(const QUrl& url);
+  void EndLoadKeepingDocument();
   void CommitTopFrame(const QString& url);
   void CompleteSubFrames();
   void UpdateCommandState();
