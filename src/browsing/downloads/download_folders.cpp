@@ -10,8 +10,11 @@
 QString DownloadFolder() {
   const QString remembered = Options().GetStr(TStrOption::DownloadFolder);
   if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
+  // The desktop's download folder is made when missing, as other browsers
+  // do; a file dialog would otherwise open in the working folder.
   const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  return desktop.isEmpty() ? QDir::homePath() : desktop;
+  if (!desktop.isEmpty() && QDir().mkpath(desktop)) return desktop;
+  return QDir::homePath();
 }
 
 void RememberDownloadFolder(const QString& savedPath) {

@@ -4,7 +4,7 @@
 
 // The folder the Save dialog of a download opens in: the folder last chosen
 // (the DownloadFolder option) while it exists, else the desktop's download
-// folder.
+// folder, made when it is missing.
 QString DownloadFolder();
 // Remembers the folder of a path the user saved a download to.
 void RememberDownloadFolder(const QString& savedPath);

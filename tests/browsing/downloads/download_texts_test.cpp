@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include "browsing/downloads/download_folders.h"
@@ -39,6 +40,7 @@ TEST_F(DownloadTextsTest, FiguresInTheLanguageFilesWords) {
 TEST(DownloadFolders, TheRememberedFolderWhileItExistsElseTheDesktopsDownloadFolder) {
   const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
   EXPECT_EQ(DownloadFolder(), desktop);
+  EXPECT_TRUE(QFileInfo(desktop).isDir()) << "made when missing";
 
   const QString chosen = LocalAppDataBase() + "/chosen";
   QDir().mkpath(chosen);
