@@ -7,8 +7,8 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
-#include <QElapsedTimer>
-#include <QThread>
+
+#include "support/wait_for.h"
 
 namespace {
 const QString kService = QStringLiteral("org.quandrell.Varkelion");
@@ -17,17 +17,6 @@ const QString kPath = QStringLiteral("/VarkelionApp");
 }  // namespace
 
 QString BrowserExecutable() { return QCoreApplication::applicationDirPath() + QStringLiteral("/varkelion"); }
-
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > timeoutMs) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    QThread::msleep(20);
-  }
-  return true;
-}
 
 TBrowserProcess::TBrowserProcess(const QStringList& arguments) {
   FProcess.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -49,7 +38,7 @@ QString TBrowserProcess::ServiceName() const {
 }
 
 bool TBrowserProcess::WaitForAutomation(int timeoutMs) {
-  return WaitUntil([this] { return !ServiceName().isEmpty() || FProcess.state() == QProcess::NotRunning; }, timeoutMs) &&
+  return WaitFor([this] { return !ServiceName().isEmpty() || FProcess.state() == QProcess::NotRunning; }, timeoutMs) &&
          !ServiceName().isEmpty();
 }
 
@@ -64,7 +53,7 @@ bool TBrowserProcess::Open(const QString& location, bool newTab) const {
 }
 
 bool TBrowserProcess::WaitForActiveUrl(const QString& url, int timeoutMs) const {
-  return WaitUntil([&] { return Property(QStringLiteral("ActiveUrl")).toString() == url; }, timeoutMs);
+  return WaitFor([&] { return Property(QStringLiteral("ActiveUrl")).toString() == url; }, timeoutMs);
 }
 
 int TBrowserProcess::Terminate(int timeoutMs) {

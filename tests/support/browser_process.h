@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <functional>
 
 // The real browser program, started and driven from outside as other
 // programs drive it: through its command line and its automation object on
@@ -41,6 +40,3 @@ QString BrowserExecutable();
 // Runs the program to its end (a forwarder, an uninstall run) and answers
 // its exit code; -1 when it did not end in time.
 int RunBrowserToEnd(const QStringList& arguments, int timeoutMs = 30000);
-
-// Polls the event loop until the condition holds or the time is up.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs);

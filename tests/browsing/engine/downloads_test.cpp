@@ -14,17 +14,9 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
+#include "support/wait_for.h"
 
 namespace {
-constexpr int kTimeoutMs = 30000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return condition();
-}
-
 QByteArray Body(int size) {
   QByteArray body(size, '\0');
   for (int i = 0; i < size; ++i) body[i] = char('a' + i % 26);

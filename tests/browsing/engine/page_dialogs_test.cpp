@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMouseEvent>
 #include <QTcpServer>
@@ -15,22 +14,9 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
-QT_END_NAMESPACE
+#include "support/wait_for.h"
 
 namespace {
-constexpr int kTimeoutMs = 30000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return condition();
-}
-
 // Records every dialog as "Kind site message [offer]" and answers as told.
 class TRecordingDialogs : public TPageDialogs {
  public:

@@ -5,7 +5,6 @@
 #include <signal.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -21,21 +20,9 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "support/http_test_server.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-QT_END_NAMESPACE
+#include "support/wait_for.h"
 
 namespace {
-constexpr int kTimeoutMs = 30000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return condition();
-}
-
 QByteArray SupportFile(const QString& name) {
   QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../support/" + name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <memory>
 
@@ -10,23 +9,9 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
-QT_END_NAMESPACE
+#include "support/wait_for.h"
 
 namespace {
-constexpr int kTimeoutMs = 30000;
-
-// Runs the event loop until the condition holds or the time is up.
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return condition();
-}
-
 const QStringList kNavigationEvents{"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"};
 
 class QtWebBrowserTest : public ::testing::Test {

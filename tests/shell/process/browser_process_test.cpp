@@ -7,6 +7,7 @@
 #include "shell/open_tabs/last_tabs.h"
 #include "support/browser_process.h"
 #include "support/http_test_server.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(BrowserProcessTest, TheAutomationObjectReadsAndDrivesTheRunningBrowser) {
   TBrowserProcess browser({FServer.Url("/a")});
   ASSERT_TRUE(browser.WaitForAutomation());
   ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
-  EXPECT_TRUE(WaitUntil([&] { return browser.Property("ActiveTitle").toString() == "a"; }, 20000));
+  EXPECT_TRUE(WaitFor([&] { return browser.Property("ActiveTitle").toString() == "a"; }, 20000));
   EXPECT_NE(browser.Property("Hwnd").toUInt(), 0u);
 
   EXPECT_TRUE(browser.Open(FServer.Url("/b"), true));
@@ -93,7 +94,7 @@ TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
   ASSERT_TRUE(again.WaitForAutomation());
   EXPECT_TRUE(again.WaitForActiveUrl(FServer.Url("/b")));
   // The tab behind has asked for its page again too.
-  EXPECT_TRUE(WaitUntil([&] { return FServer.Requests().count("/a") == 2; }, 20000));
+  EXPECT_TRUE(WaitFor([&] { return FServer.Requests().count("/a") == 2; }, 20000));
   EXPECT_EQ(again.Terminate(), 0);
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
 }

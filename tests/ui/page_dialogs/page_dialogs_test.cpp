@@ -10,14 +10,10 @@
 
 #include "platform/folders.h"
 #include "settings/language.h"
+#include "support/wait_for.h"
 #include "ui/page_dialogs/file_chooser.h"
 #include "ui/page_dialogs/page_message_dialog.h"
 #include "ui/page_dialogs/sign_in_dialog.h"
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << text.toStdString(); }
-inline void PrintTo(const QStringList& list, std::ostream* out) { *out << list.join(" | ").toStdString(); }
-QT_END_NAMESPACE
 
 namespace {
 class PageDialogsUiTest : public ::testing::Test {

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -18,18 +17,10 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "support/http_test_server.h"
+#include "support/wait_for.h"
 #include "ui/downloads/download_window.h"
 
 namespace {
-constexpr int kTimeoutMs = 30000;
-
-bool WaitFor(const std::function<bool()>& condition) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition() && timer.elapsed() < kTimeoutMs) QApplication::processEvents(QEventLoop::AllEvents, 50);
-  return condition();
-}
-
 TEST(DownloadWindowOnTheEngine, TheQuestionWaitsForTheUserThenTheFileIsSaved) {
   InstallQtWebEngine();
   InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
