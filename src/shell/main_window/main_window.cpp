@@ -3,11 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QMenu>
 #include <QShowEvent>
-#include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 #include <malloc.h>
 

@@ -66,11 +66,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   bool PageFullScreen() const { return FPageFullScreen.Active; }
   // Asks the page shown full screen to leave it (Esc, another tab chosen).
   void LeavePageFullScreen();
-  void ShowStatusBar(bool on);
+  // The blocked-popup mark in the status bar, for a second.
   void ShowBlockedMark();
   // Minimises to the tray (with MinToTray) or restores from there.
   void ToggleTray();
-  bool TrayHidden() const { return FTrayHidden; }
   // The operating system's shutdown: nothing is asked, everything is saved.
   void SystemShutdownClose();
 
@@ -165,7 +164,6 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QToolBar* tbAddressBar = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
-  QMenu* pmTab = nullptr;
   TTrayIcon* FTray = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
   TMainInputFilter* FInputFilter = nullptr;
@@ -175,7 +173,6 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TVKThreadTimer FAutoRefresh;
   static constexpr int kTrimIntervalMs = 300000;
   TVKThreadTimer FTrimTimer;
-  bool FNewAtEndOption = false;
 
   QString FStartupMode;
   bool FMainActive = false;

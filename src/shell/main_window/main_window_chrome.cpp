@@ -6,7 +6,6 @@
 #include <QMenu>
 #include <QScreen>
 #include <QToolBar>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "browsing/tab/browser_tab.h"
@@ -143,11 +142,6 @@ void TfrmMain::ToggleBand(TCommand command) {
       return;
   }
   ApplyBandVisibility();
-}
-
-void TfrmMain::ShowStatusBar(bool on) {
-  sbStatus->setVisible(on);
-  FCommands->SetChecked(TCommand::ViewStatusBar, on);
 }
 
 void TfrmMain::ShowBlockedMark() { FStatus->ShowBlockedMark(); }

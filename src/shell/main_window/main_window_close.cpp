@@ -2,7 +2,6 @@
 // window mirrors, in the order later starts rely on.
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QToolBar>
 
 #include "browsing/downloads/active_downloads.h"
@@ -84,7 +83,7 @@ void TfrmMain::StoreWindowOptions() {
   TVKOptions& options = Options();
   options.SetBool(TBoolOption::BoldActiveTab, pcPage->BoldActiveTab());
   options.SetBool(TBoolOption::OpenNewInForeground, FTabs->Settings().NewInFront);
-  options.SetBool(TBoolOption::OpenNewAtEnd, FNewAtEndOption);
+  options.SetBool(TBoolOption::OpenNewAtEnd, FTabs->Settings().NewAtEnd);
   options.SetInt(TIntOption::LimitTitleLength, FTabs->Settings().TitleLimit);
   options.SetBool(TBoolOption::KGCloseFirst, FTabs->Settings().CloseOthersFirst);
   options.SetBool(TBoolOption::DataEntryMode, FDataEntryMode);

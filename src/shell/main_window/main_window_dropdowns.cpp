@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
-#include <QToolBar>
 #include <QToolButton>
 
 #include "browsing/nav_history/nav_menu.h"

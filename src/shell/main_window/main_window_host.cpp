@@ -1,7 +1,5 @@
 // The main window as its tabs and the automation object see it.
 #include <QApplication>
-#include <QLineEdit>
-#include <QWindow>
 
 #include "browsing/tab/browser_tab.h"
 #include "settings/language.h"
