@@ -155,6 +155,25 @@ TEST_F(MainWindowTest, ChoosingAnotherTabEndsThePagesFullScreen) {
   EXPECT_FALSE(window.isFullScreen());
 }
 
+// What the window reads at start it writes back unchanged at exit.
+TEST_F(MainWindowTest, TheOptionsItMirrorsSurviveARun) {
+  Options().SetBool(TBoolOption::OpenNewAtEnd, true);
+  Options().SetBool(TBoolOption::OpenNewInForeground, true);
+  Options().SetBool(TBoolOption::KGCloseFirst, true);
+  Options().SetBool(TBoolOption::BoldActiveTab, false);
+  Options().SetInt(TIntOption::LimitTitleLength, 50);
+  {
+    TfrmMain window;
+    window.show();
+    window.close();
+  }
+  EXPECT_TRUE(Options().GetBool(TBoolOption::OpenNewAtEnd));
+  EXPECT_TRUE(Options().GetBool(TBoolOption::OpenNewInForeground));
+  EXPECT_TRUE(Options().GetBool(TBoolOption::KGCloseFirst));
+  EXPECT_FALSE(Options().GetBool(TBoolOption::BoldActiveTab));
+  EXPECT_EQ(Options().GetInt(TIntOption::LimitTitleLength), 50);
+}
+
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {
   {
     TfrmMain window;
