@@ -21,6 +21,7 @@
 #include "shell/startup/session_end.h"
 #include "shell/startup/startup_state.h"
 #include "shell/startup/uninstall.h"
+#include "shell/tab_strip/logo.h"
 #include "ui/downloads/download_window.h"
 #include "ui/page_dialogs/page_dialog_box.h"
 #include "util/errors.h"
@@ -53,6 +54,7 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
 // from before the main window is created until after it is gone.
 int RunBrowser(QApplication& app) {
   InstallQtWebEngine();
+  QApplication::setWindowIcon(ApplicationIcon());
   SetPageDialogs(std::make_unique<TPageDialogBox>());
   InstallDownloadWindows();
   TVKHiddenWin hiddenWindow;
