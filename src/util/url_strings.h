@@ -8,6 +8,9 @@
 // Small string functions on addresses and name=value entries. None keeps
 // state or changes its arguments.
 
+// The empty page.
+inline const QString kBlankAddress = QStringLiteral("about:blank");
+
 // A "%" escape that is not two hexadecimal digits; names the escape and its
 // position (counted from 1).
 class EUrlDecodeError : public EVarkelionError {

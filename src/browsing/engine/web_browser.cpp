@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
 #include "util/errors.h"
+#include "util/url_strings.h"
 
 namespace {
 TWebBrowserFactory& InstalledFactory() {
@@ -21,7 +22,7 @@ TFrameId TWebBrowser::NewFrameId() {
 }
 
 namespace {
-QString BlankWhenEmpty(const QString& address) { return address.isEmpty() ? QStringLiteral("about:blank") : address; }
+QString BlankWhenEmpty(const QString& address) { return address.isEmpty() ? kBlankAddress : address; }
 
 QString EngineSearchPage() {
   return ReadSharedString(Registry().CurrentUser(), RegistryPaths::kEngineMainKey, "Search Page");

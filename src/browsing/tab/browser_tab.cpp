@@ -12,7 +12,6 @@
 #include "util/url_strings.h"
 
 namespace {
-const QString kBlankAddress = QStringLiteral("about:blank");
 constexpr int kCaptionLength = 50;
 const QString kEllipsis = QStringLiteral("...");
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "integration/typed_urls.h"
+#include "util/url_strings.h"
 
 TAddressBox::TAddressBox(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("cboAddress"));
@@ -23,7 +24,7 @@ void TAddressBox::ShowAddress(const QString& url) {
 
 void TAddressBox::Remember(const QString& url) {
   const QString address = url.trimmed();
-  if (address.isEmpty() || address == QLatin1String("about:blank")) return;
+  if (address.isEmpty() || address == kBlankAddress) return;
   const int existing = findText(address, Qt::MatchFixedString);
   if (existing == 0) return;
   const QString shown = currentText();

@@ -19,6 +19,7 @@
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "util/internet_shortcut.h"
+#include "util/url_strings.h"
 
 namespace {
 // The Text Size items run from the largest (TextSize0) to the smallest; the
@@ -145,7 +146,7 @@ void TfrmMain::actNewBlankExecute() {
       tab->GoHome();
       break;
     default:
-      if (tab->LocationURL() != QLatin1String("about:blank")) tab->MakeBlank();
+      if (tab->LocationURL() != kBlankAddress) tab->MakeBlank();
       break;
   }
   if (tbAddressBar->isVisible()) cboAddress->FocusAndSelect();

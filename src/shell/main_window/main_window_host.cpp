@@ -10,6 +10,7 @@
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
 #include "shell/tab_strip/vk_page_control.h"
+#include "util/url_strings.h"
 
 Qt::KeyboardModifiers TfrmMain::KeyboardModifiers() const { return QGuiApplication::queryKeyboardModifiers(); }
 
@@ -56,7 +57,7 @@ void TfrmMain::AddressNavigated(const QString& url) {
 }
 
 void TfrmMain::ShowAddress(const QString& url) {
-  if (cboAddress && !cboAddress->hasFocus()) cboAddress->ShowAddress(url == QLatin1String("about:blank") ? QString() : url);
+  if (cboAddress && !cboAddress->hasFocus()) cboAddress->ShowAddress(url == kBlankAddress ? QString() : url);
 }
 
 void TfrmMain::RefreshIndicators(TBrowserTab* tab) {

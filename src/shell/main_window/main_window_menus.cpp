@@ -15,6 +15,7 @@
 #include "shell/tab_strip/vk_page_control.h"
 #include "ui/language/widget_translation.h"
 #include "util/menu_text.h"
+#include "util/url_strings.h"
 
 namespace {
 // "&n    label" for the first nine, six blanks from the tenth on.
@@ -25,7 +26,7 @@ QString TabsMenuCaption(int position, const QString& label) {
 
 QString TabsMenuLabel(const TBrowserTab& tab) {
   if (!tab.StickyTitle().isEmpty()) return tab.StickyTitle();
-  if (!tab.Hint().isEmpty() && tab.Hint() != QLatin1String("about:blank")) return tab.Hint();
+  if (!tab.Hint().isEmpty() && tab.Hint() != kBlankAddress) return tab.Hint();
   return Language().GetGlobalText(QStringLiteral("Blank"));
 }
 }  // namespace

@@ -10,7 +10,6 @@
 #include "util/url_strings.h"
 
 namespace {
-const QString kBlankAddress = QStringLiteral("about:blank");
 constexpr int kSweepDelayMs = 2000;
 
 QString BlankCaption() { return Language().GetGlobalText(QStringLiteral("Blank")); }

@@ -1,9 +1,9 @@
 #include "shell/tab_manager/tab_manager.h"
 
 #include "settings/options.h"
+#include "util/url_strings.h"
 
 namespace {
-const QString kBlankAddress = QStringLiteral("about:blank");
 const QString kProgramName = QStringLiteral("Varkelion");
 const QString kCaptionSeparator = QStringLiteral(" - ");
 }  // namespace

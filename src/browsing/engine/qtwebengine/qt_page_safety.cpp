@@ -9,6 +9,7 @@
 
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "util/url_strings.h"
 
 namespace {
 TPageFeature FeatureOf(QWebEnginePage::Feature feature) {
@@ -99,7 +100,7 @@ bool TQtPageSafety::HandleErrorPageAction(const QUrl& url, QWebEnginePage::Navig
       if (FPage.history()->canGoBack())
         FPage.triggerAction(QWebEnginePage::Back);
       else
-        FBrowser.Navigate(QStringLiteral("about:blank"));
+        FBrowser.Navigate(kBlankAddress);
       break;
     case TErrorPageAction::TKind::Continue:
       ErrorPages().AllowCertificate(QUrl(action->Page.Address), action->Page.CertificateError);
