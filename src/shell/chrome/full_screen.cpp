@@ -6,17 +6,6 @@ namespace {
 constexpr int kDefaultMargin = 40;  // the default window is the primary monitor less this
 }
 
-QRect FullScreenBounds(const QRect& monitor, const QRect& workArea, const QMargins& frame) {
-  return QRect(monitor.left() - frame.left(), monitor.top() - frame.top(),
-               workArea.width() + frame.left() + frame.right(), workArea.height() + frame.top() + frame.bottom());
-}
-
-QRect RestoredBounds(const TSavedPlacement& saved, const QRect& monitor, const QMargins& frame) {
-  if (!saved.Maximized) return saved.Bounds;
-  return QRect(monitor.left() - frame.left(), monitor.top() - frame.bottom(), saved.Bounds.width(),
-               saved.Bounds.height());
-}
-
 TPlacementOptions PlacementOptionsFromStore() {
   const TVKOptions& options = Options();
   TPlacementOptions result;

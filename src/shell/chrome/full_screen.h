@@ -1,30 +1,12 @@
 #pragma once
 
 #include <QList>
-#include <QMargins>
 #include <QRect>
 #include <optional>
 
-// The geometry of full screen and of the window's placement, as plain
-// functions of rectangles. "frame" is the window frame's thickness on each
-// side (the top one includes the title bar), as QWidget::frameGeometry()
-// minus geometry() gives it.
-
-// The outer (frame) bounds of the full-screen window: its title bar and
-// borders lie outside the monitor, its client area starts at the monitor's
-// corner and is as large as the work area.
-QRect FullScreenBounds(const QRect& monitor, const QRect& workArea, const QMargins& frame);
-
-// The window's state before full screen.
-struct TSavedPlacement {
-  bool Maximized = false;
-  QRect Bounds;  // normal (frame) bounds
-};
-
-// The bounds to restore after full screen: the saved bounds of a normal
-// window; for a maximised one the saved size at the monitor's corner less
-// the borders (the window is then maximised again).
-QRect RestoredBounds(const TSavedPlacement& saved, const QRect& monitor, const QMargins& frame);
+// The window's placement at start and its bounds as stored at exit, as plain
+// functions of rectangles. (Full screen itself is the desktop's own
+// full-screen state of the window.)
 
 // The placement options read at start.
 struct TPlacementOptions {

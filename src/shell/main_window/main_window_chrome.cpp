@@ -10,6 +10,7 @@
 
 #include "browsing/tab/browser_tab.h"
 #include "settings/options.h"
+#include "shell/chrome/close_buttons_panel.h"
 #include "shell/chrome/full_screen.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
@@ -73,25 +74,14 @@ void TfrmMain::BuildToolbars() {
   bars->addWidget(tbMain);
   bars->addWidget(tbAddressBar);
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(2);
-  right->setContentsMargins(2, 2, 2, 2);
-  animLogo = new TVKAnimate(pnlTop);
+  animLogo = new TVKAnimate;
   animLogo->setObjectName(QStringLiteral("animLogo"));
   connect(animLogo, &TVKAnimate::Clicked, this, [this] { OpenMakerPage(QStringLiteral("home.html")); });
-  right->addWidget(animLogo, 0, Qt::AlignHCenter);
-  auto* tbarClose = new QToolBar(pnlTop);
-  tbarClose->setObjectName(QStringLiteral("tbarClose"));
-  tbarClose->setIconSize(QSize(12, 12));
   QAction* closeAll = FCommands->Action(TCommand::CloseAll);
   QAction* closeOne = FCommands->Action(TCommand::Close);
   closeAll->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
   closeOne->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  tbarClose->addAction(closeAll);
-  tbarClose->addAction(closeOne);
-  right->addWidget(tbarClose, 0, Qt::AlignHCenter);
-  right->addStretch();
-  row->addLayout(right);
+  row->addWidget(new TCloseButtonsPanel(animLogo, closeAll, closeOne, pnlTop));
 }
 
 void TfrmMain::BuildStatusBar() {

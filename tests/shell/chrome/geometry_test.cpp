@@ -1,26 +1,33 @@
 #include <gtest/gtest.h>
 
+#include "shell/chrome/close_buttons_panel.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/full_screen.h"
 #include "shell/chrome/status_panels.h"
 
 namespace {
-const QMargins kFrame(4, 28, 4, 4);  // borders of 4, a title bar of 24
 const QRect kPrimary(0, 0, 1280, 1024);
 const QRect kSecond(1280, 0, 1920, 1080);
 }  // namespace
 
-TEST(FullScreen, PutsTitleBarAndBordersOutsideTheMonitor) {
-  const QRect workArea(1280, 0, 1920, 1040);  // a panel at the bottom
-  const QRect bounds = FullScreenBounds(kSecond, workArea, kFrame);
-  EXPECT_EQ(bounds, QRect(1276, -28, 1928, 1072));
-  EXPECT_EQ(bounds.marginsRemoved(kFrame), QRect(1280, 0, 1920, 1040)) << "the client area covers the work area";
-}
-
-TEST(FullScreen, RestoresANormalWindowToItsBoundsAndAMaximisedOneToTheMonitorCorner) {
-  const QRect normal(100, 50, 800, 600);
-  EXPECT_EQ(RestoredBounds({false, normal}, kSecond, kFrame), normal);
-  EXPECT_EQ(RestoredBounds({true, normal}, kSecond, kFrame), QRect(1276, -4, 800, 600));
+// Close All and Close under or beside the logo, by the panel's height.
+TEST(CloseButtons, TheirPlaceFollowsTheRoomBesideTheBars) {
+  constexpr int kLogo = 26, kButton = 18, kButtonWidth = 20;
+  struct TCase {
+    int PanelHeight;
+    TCloseButtonsArrangement Arrangement;
+    int Width;
+  };
+  const TCase cases[] = {
+      {62, TCloseButtonsArrangement::StackedUnderLogo, kLogo + 1},
+      {61, TCloseButtonsArrangement::SideBySideUnderLogo, 2 * kButton + 7},
+      {44, TCloseButtonsArrangement::SideBySideUnderLogo, 2 * kButton + 7},
+      {43, TCloseButtonsArrangement::RightOfLogo, kLogo + 2 * kButtonWidth + 3},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(CloseButtonsArrangement(c.PanelHeight, kLogo, kButton), c.Arrangement) << c.PanelHeight;
+    EXPECT_EQ(CloseButtonsPanelWidth(c.Arrangement, kLogo, kButtonWidth, kButton), c.Width) << c.PanelHeight;
+  }
 }
 
 TEST(Placement, DefaultsAndMonitor) {
