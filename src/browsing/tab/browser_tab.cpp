@@ -115,6 +115,7 @@ void TBrowserTab::ToggleStickyTitle() {
 
 void TBrowserTab::NavigateTo(const QString& url) {
   if (!FBrowser) return;
+  FNavigationRequested = true;
   if (!FLocked) SetCaptionText(url);
   if (url == kBlankAddress) {
     MakeBlank();
@@ -141,11 +142,15 @@ void TBrowserTab::GoForward() {
 }
 
 void TBrowserTab::GoHome() {
-  if (FBrowser) FBrowser->Control()->GoHome();
+  if (!FBrowser) return;
+  FNavigationRequested = true;
+  FBrowser->Control()->GoHome();
 }
 
 void TBrowserTab::GoSearch() {
-  if (FBrowser) FBrowser->Control()->GoSearch();
+  if (!FBrowser) return;
+  FNavigationRequested = true;
+  FBrowser->Control()->GoSearch();
 }
 
 void TBrowserTab::Refresh() {
@@ -169,6 +174,7 @@ void TBrowserTab::Stop() {
 
 void TBrowserTab::MakeBlank() {
   if (!FBrowser) return;
+  FNavigationRequested = true;
   FBlankPending = true;
   FBrowser->Control()->Navigate(kBlankAddress);
 }

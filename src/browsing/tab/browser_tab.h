@@ -64,6 +64,10 @@ class TBrowserTab : public QFrame {
   const QString& StickyTitle() const { return FStickyTitle; }
   bool SeenWhenComplete() const { return FSeenWhenComplete; }
   int LoadState() const { return FLoadState; }
+  // The tab has asked its control for a page that has not completed yet.
+  // The engine starts a load a moment after it is asked, so until then the
+  // control still shows the page before (a blank tab looks idle).
+  bool NavigationRequested() const { return FNavigationRequested; }
   TFrameId PendingNavigation() const { return FPendingNavigation; }
   TKelionBrowser* Browser() const { return FBrowser; }
   // The notice over the page that asks for a page's feature requests.
@@ -211,4 +215,5 @@ class TBrowserTab : public QFrame {
   bool FTabVisible;
   int FTag = 0;
   bool FBlankPending = false;
+  bool FNavigationRequested = false;
 };

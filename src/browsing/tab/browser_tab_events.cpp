@@ -51,10 +51,11 @@ void TBrowserTab::Connect() {
   connect(control, &TWebBrowser::WindowSetHeight, this,
           [this](int) { FBrowser->resize(FBrowser->width(), FRequestedHeight); });
   connect(control, &TWebBrowser::PermissionRequested, FPermissionBar, &TPermissionBar::Add);
-  // Requests of the page that goes are no longer asked (after the wrapper and
-  // the tab have had their say on cancel).
-  connect(control, &TWebBrowser::BeforeNavigate2, this, [this](TFrameId frame, const QString&, const QString&, bool& cancel) {
-    if (!cancel && IsTopFrame(frame)) FPermissionBar->DropAll();
+  // Requests of the page that goes are no longer asked. The page goes when
+  // the new document commits: a navigation whose answer is a download, or
+  // empty, leaves it in place.
+  connect(control, &TWebBrowser::NavigateComplete2, this, [this](TFrameId frame, const QString&) {
+    if (IsTopFrame(frame)) FPermissionBar->DropAll();
   });
   connect(control, &TWebBrowser::PageFullScreenRequested, this, [this](bool on) { FOwner.PageFullScreen(this, on); });
 }
@@ -102,6 +103,7 @@ bool TBrowserTab::AcceptFirstNavigation(const QString& url, bool& cancel) {
 // tab behind it.
 void TBrowserTab::HandOverToNewTab(const QString& url, bool& cancel) {
   cancel = true;
+  FNavigationRequested = false;
   TBrowserTab* tab = FOwner.NewTabBehind();
   // The owner may hand back the active tab itself; navigating it would only
   // be refused again, without end.
@@ -143,6 +145,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
 
 void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
+    FNavigationRequested = false;
     FOwner.ShowAddress(this, AddressShownFor(url));
     SetIconState(2);
   }

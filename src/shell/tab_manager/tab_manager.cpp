@@ -139,7 +139,7 @@ void TTabManager::Forget(QObject* tab) {
 }
 
 bool TTabManager::IsIdleBlank(const TBrowserTab* tab) const {
-  if (!tab || !tab->Browser()) return false;
+  if (!tab || !tab->Browser() || tab->NavigationRequested()) return false;
   const TWebBrowser* control = tab->Browser()->Control();
   return control && control->LocationURL() == kBlankAddress && control->ReadyState() == TReadyState::Complete;
 }
@@ -195,7 +195,7 @@ void TTabManager::OpenLocation(const QString& text, bool newTab) {
     }
     if (newTab) {
       const bool activeIsFree = FActive && FActive->LocationURL() == kBlankAddress &&
-                                FActive->LoadState() == TBrowserTab::kComplete;
+                                FActive->LoadState() == TBrowserTab::kComplete && !FActive->NavigationRequested();
       target = activeIsFree ? FActive : NewTab();
       target->OpenAddress(text);
     } else {

@@ -12,8 +12,7 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "settings/options.h"
-
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+#include "support/wait_for.h"
 
 namespace {
 
@@ -468,6 +467,26 @@ TEST_F(TabManagerTest, AGroupWithCloseOthersLeavesExactlyItsTabsInOrder) {
   EXPECT_EQ(manager.Page(2)->HomeAddress, Url("3"));
   EXPECT_FALSE(manager.Settings().NewAtEnd);
   EXPECT_FALSE(manager.GroupOpening());
+}
+
+// The engine starts a load a moment after it is asked: a blank tab that has
+// just been given an address is no longer free for the next one.
+TEST_F(TabManagerTest, AGroupOpenedFromABlankTabGetsATabPerEntryWhenLoadsStartLater) {
+  TFakeWebBrowser* made = nullptr;
+  SetWebBrowserFactory([&made](QWidget* parent) {
+    made = new TFakeWebBrowser(parent);
+    made->SetStartsLoadsLater(true);
+    return made;
+  });
+  TTabManager& manager = Make();
+  manager.NewTab()->MakeBlank();
+  ASSERT_TRUE(WaitFor([&] { return !manager.GetActivePage()->NavigationRequested(); }));
+
+  manager.OpenKelionGroup({{"One", Url("1")}, {"Two", Url("2")}, {"Three", Url("3")}}, false, false);
+  ASSERT_EQ(manager.PageCount(), 3);
+  ASSERT_TRUE(WaitFor([&] { return manager.Page(2)->LocationURL() == Url("3"); }));
+  EXPECT_EQ(manager.Page(0)->LocationURL(), Url("1"));
+  EXPECT_EQ(manager.Page(1)->LocationURL(), Url("2"));
 }
 
 TEST_F(TabManagerTest, AGroupWithoutCloseOthersAppendsItsTabs) {

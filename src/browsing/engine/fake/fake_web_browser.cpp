@@ -25,7 +25,13 @@ TFakeWebBrowser::TFakeWebBrowser(QWidget* parent) : TWebBrowser(parent), FDocume
   setFocusPolicy(Qt::StrongFocus);
 }
 
-void TFakeWebBrowser::Navigate(const QString& url) { Load(url, -1); }
+void TFakeWebBrowser::Navigate(const QString& url) {
+  if (FStartsLoadsLater) {
+    QMetaObject::invokeMethod(this, [this, url] { Load(url, -1); }, Qt::QueuedConnection);
+  } else {
+    Load(url, -1);
+  }
+}
 
 void TFakeWebBrowser::GoBack() {
   if (FHistoryIndex > 0) Load(FHistory[FHistoryIndex - 1], FHistoryIndex - 1);

@@ -31,6 +31,9 @@ class TFakeWebBrowser : public TWebBrowser {
   // Test side.
   TFakeNavigation& Script(const QString& url) { return FScripts[url]; }
   void SetDeferred(bool deferred) { FDeferred = deferred; }
+  // Navigate starts its load from the event loop, as the real engine does:
+  // until then the control still shows the page before.
+  void SetStartsLoadsLater(bool later) { FStartsLoadsLater = later; }
   void Finish();
   // A link in the page that targets a named sub frame.
   void NavigateFrame(const QString& frameName, const QString& url);
@@ -118,6 +121,7 @@ class TFakeWebBrowser : public TWebBrowser {
   int FSecureLock = 0;
   int FFrameOrdinal = 0;
   bool FDeferred = false;
+  bool FStartsLoadsLater = false;
   bool FHasDocument = false;
   bool FSuppressScriptErrors = false;
   QStringList FPermissionAnswers;
