@@ -24,8 +24,8 @@ QString PageFeatureKey(TPageFeature feature) {
   return QString();
 }
 
-// Sites are compared as the engine names them (scheme://host:port), which
-// already has the host in lower case.
+// Sites are compared as the engine controls name them (scheme://host[:port],
+// the host in lower case and in its ASCII form).
 QString TPermissionMemory::Key(const QString& site, TPageFeature feature) {
   return QString::number(static_cast<int>(feature)) + QLatin1Char(' ') + site;
 }
@@ -53,10 +53,16 @@ void TWebBrowser::RequestPermission(const QString& site, TPageFeature feature, s
     return;
   }
   auto answered = std::make_shared<bool>(false);
-  TPermissionRequest request{site, feature, [site, feature, apply, answered](bool allowed) {
-                               if (std::exchange(*answered, true)) return;
-                               PagePermissions().Remember(site, feature, allowed);
-                               apply(allowed);
-                             }};
+  TPermissionRequest request;
+  request.Site = site;
+  request.Feature = feature;
+  request.Answer = [site, feature, apply, answered](bool allowed) {
+    if (std::exchange(*answered, true)) return;
+    PagePermissions().Remember(site, feature, allowed);
+    apply(allowed);
+  };
+  request.Dismiss = [apply, answered] {
+    if (!std::exchange(*answered, true)) apply(false);
+  };
   Q_EMIT PermissionRequested(request);
 }

@@ -23,11 +23,15 @@ QString PageFeatureKey(TPageFeature feature);
 
 // A page's request as the program sees it: the site (scheme, host and port
 // of the asking page), the feature, and how to answer (true: allowed). An
-// unanswered request stays denied.
+// unanswered request stays denied. Only the first answer counts.
 struct TPermissionRequest {
   QString Site;
   TPageFeature Feature = TPageFeature::Geolocation;
+  // The user's answer: remembered for the site.
   std::function<void(bool allowed)> Answer;
+  // The page that asked went away: it hears "denied", and the site is asked
+  // again next time.
+  std::function<void()> Dismiss;
 };
 
 // The answers the user gave, per site and feature, for this run only.

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "settings/language.h"
 
@@ -43,7 +44,8 @@ void TPermissionBar::Answer(bool allowed) {
 
 void TPermissionBar::DropAll() {
   if (FQueue.isEmpty()) return;
-  FQueue.clear();
+  for (const TPermissionRequest& request : std::exchange(FQueue, {}))
+    if (request.Dismiss) request.Dismiss();
   ShowNext();
 }
 

@@ -20,7 +20,8 @@ class TPermissionBar : public QFrame {
   void Add(const TPermissionRequest& request);
   // Answers the request shown (the Allow and Deny buttons).
   void Answer(bool allowed);
-  // The page went away: its requests are no longer asked.
+  // The page went away: its requests are no longer asked, and each is
+  // dismissed (denied for the page, not remembered).
   void DropAll();
   int PendingCount() const { return FQueue.size(); }
   // The question shown; empty when none is.

@@ -63,6 +63,20 @@ TEST_F(PagePermissionsTest, ADenialIsRememberedToo) {
   EXPECT_EQ(other.PermissionAnswers(), QStringList({"denied"})) << "the memory is the process's, not the control's";
 }
 
+TEST_F(PagePermissionsTest, ADismissedRequestIsDeniedButNotRemembered) {
+  FControl.AskPermission(kSite, TPageFeature::Geolocation);
+  ASSERT_EQ(FAsked.size(), 1);
+  FAsked[0].Dismiss();
+  FAsked[0].Answer(true);  // too late: the request is settled
+  EXPECT_EQ(FControl.PermissionAnswers(), QStringList({"denied"}));
+  FControl.AskPermission(kSite, TPageFeature::Geolocation);
+  EXPECT_EQ(FAsked.size(), 2) << "asked again";
+
+  FAsked[1].Answer(true);
+  FAsked[1].Dismiss();  // an answered request stays answered
+  EXPECT_EQ(FControl.PermissionAnswers(), QStringList({"denied", "allowed"}));
+}
+
 TEST(PageFeatureTextTest, EveryFeatureIsNamedInTheLanguageFile) {
   TStringLoader language(ProgramFolder() + "/Languages/vkeng.ini");
   for (TPageFeature feature : {TPageFeature::Geolocation, TPageFeature::Notifications, TPageFeature::Camera,

@@ -61,7 +61,7 @@ TEST_F(PageRequestsTest, TheBarAsksEachRequestInTurnAboveThePage) {
   EXPECT_TRUE(other->PermissionBar()->isHidden());
 }
 
-TEST_F(PageRequestsTest, RequestsOfAPageThatWentAwayAreDropped) {
+TEST_F(PageRequestsTest, RequestsOfAPageThatWentAwayAreDeniedAndForgotten) {
   Control().Navigate("https://maps.example/");
   Control().AskPermission(kMaps, TPageFeature::Notifications);
   ASSERT_EQ(Bar().PendingCount(), 1);
@@ -72,10 +72,18 @@ TEST_F(PageRequestsTest, RequestsOfAPageThatWentAwayAreDropped) {
   EXPECT_EQ(Bar().PendingCount(), 1);
   FTab->SetLocked(false);
 
+  // A sub frame's page, or a navigation that has not replaced the page yet
+  // (its answer may be a download), keeps it too.
+  Control().NavigateFrame("side", "https://ads.example/");
+  Control().SetDeferred(true);
   Control().Navigate("https://other.example/");
+  EXPECT_EQ(Bar().PendingCount(), 1);
+  EXPECT_FALSE(Bar().isHidden());
+
+  Control().Finish();
   EXPECT_EQ(Bar().PendingCount(), 0);
   EXPECT_TRUE(Bar().isHidden());
-  EXPECT_TRUE(Control().PermissionAnswers().isEmpty());
+  EXPECT_EQ(Control().PermissionAnswers(), QStringList({"denied"})) << "the page's request is settled";
   Control().AskPermission(kMaps, TPageFeature::Notifications);
   EXPECT_EQ(Bar().PendingCount(), 1) << "a dropped request was not answered for the user";
 }
