@@ -142,6 +142,13 @@ TEST_F(PageSafetyTest, APermissionDeniedStaysDenied) {
   EXPECT_EQ(FAsked.size(), 1);
 }
 
+TEST_F(PageSafetyTest, TheAskingSiteIsNamedInItsAsciiForm) {
+  Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://b\u00fccher.de:8443"),
+                                                      QWebEnginePage::Geolocation);
+  ASSERT_EQ(FAsked.size(), 1);
+  EXPECT_EQ(FAsked[0].Site, "https://xn--bcher-kva.de:8443") << "a look-alike name cannot pass for another";
+}
+
 TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {
   LoadTitled(*FControl, FServer.Url("/a.htm"), "Page A");
   std::unique_ptr<TQtWebBrowser> other = MakeControl();

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "browsing/engine/error_pages.h"
+#include "browsing/engine/page_dialogs.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "util/url_strings.h"
 
@@ -132,7 +133,8 @@ void TQtPageSafety::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTermi
 
 void TQtPageSafety::OnFeaturePermissionRequested(const QUrl& origin, QWebEnginePage::Feature feature) {
   QPointer<QWebEnginePage> target(&FPage);
-  const QString site = origin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+  QString site = PageSite(origin);
+  if (site.isEmpty()) site = origin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
   FBrowser.RequestPermission(site, FeatureOf(feature), [target, origin, feature](bool allowed) {
     if (!target) return;
     target->setFeaturePermission(origin, feature,
