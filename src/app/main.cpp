@@ -8,11 +8,13 @@
 #include <cstdio>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
+#include "core/thread_timer.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/automation/automation_server.h"
 #include "shell/automation/service_file.h"
+#include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
@@ -55,6 +57,7 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
 int RunBrowser(QApplication& app) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
+  SetTimedCallbackErrorHandler([](const QString& message) { ShowError(QApplication::activeWindow(), message); });
   SetPageDialogs(std::make_unique<TPageDialogBox>());
   InstallDownloadWindows();
   TVKHiddenWin hiddenWindow;
@@ -85,7 +88,8 @@ int main(int argc, char** argv) {
   SetScreenSizeProvider(UsableScreenSize);
   InstallLanguageFile();
 
-  const TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
   AdoptCommandLine(line, ControlKeyHeld());
   switch (const TProcessRole role = DecideRoleNow(line)) {
     case TProcessRole::Uninstall:

@@ -84,6 +84,7 @@ void TBrowserTab::SetCaptionText(const QString& text) {
     caption = ShortenedCaption(text);
     if (caption == kBlankAddress) caption = Language().GetGlobalText(QStringLiteral("Blank"));
   }
+  FCaptionText = caption;
   FCaption = EscapeAmpersands(caption);
   Q_EMIT CaptionChanged();
 }

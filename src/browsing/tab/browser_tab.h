@@ -77,6 +77,8 @@ class TBrowserTab : public QFrame {
   // image, whether the tab is shown at all, and Tag: 1 when the last page
   // completed while the tab was not active (unseen content), else 0.
   const QString& Caption() const { return FCaption; }
+  // The caption as read, before its "&" were doubled for the strip.
+  const QString& CaptionText() const { return FCaptionText; }
   const QString& Hint() const { return FHint; }
   int ImageIndex() const { return FImageIndex; }
   bool TabVisible() const { return FTabVisible; }
@@ -210,6 +212,7 @@ class TBrowserTab : public QFrame {
   TFrameId FPendingNavigation = 0;
 
   QString FCaption;
+  QString FCaptionText;
   QString FHint;
   int FImageIndex = -1;
   bool FTabVisible;

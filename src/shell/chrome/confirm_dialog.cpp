@@ -118,6 +118,11 @@ TConfirmResult Confirm(QWidget* owner, const QString& caption, const QString& ti
   return {accepted, dialog.Checked()};
 }
 
+void ShowError(QWidget* owner, const QString& message) {
+  Confirm(owner, kProductName, QString(), message.toHtmlEscaped(), Language().GetGlobalText("OK"), QString(),
+          QString());
+}
+
 void ShowAbout(QWidget* owner) {
   const TStringLoader& language = Language();
   const QString message = language.GetGlobalText("AboutMaker").toHtmlEscaped() + "<br>" +

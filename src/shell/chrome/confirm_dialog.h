@@ -27,6 +27,10 @@ TConfirmResult Confirm(QWidget* owner, const QString& caption, const QString& ti
 // The About box: product, version, maker and the page engine's version.
 void ShowAbout(QWidget* owner);
 
+// A failure the user must hear of (a file that could not be written): its
+// message, with the program's name as caption and one OK button.
+void ShowError(QWidget* owner, const QString& message);
+
 // The dialog behind Confirm, for code that needs the window itself.
 class TfrmConfirm : public QDialog {
   Q_OBJECT

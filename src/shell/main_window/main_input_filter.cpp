@@ -66,5 +66,5 @@ bool TMainInputFilter::HandleKey(QObject* watched, const QKeyEvent& key) {
   QAction* action = FWindow.Commands().Action(*command);
   if (!action || !action->isEnabled()) return false;
   action->trigger();
-  return true;
+  return !KeyGoesOn(*command);
 }

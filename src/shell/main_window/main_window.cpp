@@ -212,7 +212,7 @@ void TfrmMain::FormShow() {
   const QStringList pending = StartupState().TakePendingAddresses();
   if (!pending.isEmpty()) request.PendingAddress = pending.first();
   TMainStartPages host(*this);
-  OpenStartPages(host, request);
+  RunGuarded([&] { OpenStartPages(host, request); });
   if (!request.NoHome)
     for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
   pcPage->RefreshActiveFiller();

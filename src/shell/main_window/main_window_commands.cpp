@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPointer>
 #include <QToolBar>
 #include <functional>
 
@@ -18,6 +19,7 @@
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
+#include "util/errors.h"
 #include "util/internet_shortcut.h"
 #include "util/url_strings.h"
 
@@ -108,11 +110,11 @@ void TfrmMain::ConnectCommands() {
        }},
   };
   for (const auto& [command, handler] : handlers)
-    connect(FCommands->Action(command), &QAction::triggered, this, handler);
+    connect(FCommands->Action(command), &QAction::triggered, this, [this, handler] { RunGuarded(handler); });
 
   for (int seconds : {0, 15, 30, 60, 120, 300})
     connect(FCommands->Action(*AutoRefreshCommand(seconds * 1000)), &QAction::triggered, this,
-            [this, seconds] { SetAutoRefresh(seconds * 1000); });
+            [this, seconds] { RunGuarded([this, seconds] { SetAutoRefresh(seconds * 1000); }); });
   for (TCommand size : {TCommand::TextSize0, TCommand::TextSize1, TCommand::TextSize2, TCommand::TextSize3,
                         TCommand::TextSize4})
     connect(FCommands->Action(size), &QAction::triggered, this, [this, size] {
@@ -127,6 +129,14 @@ void TfrmMain::ConnectCommands() {
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, clipboardChanged);
   clipboardChanged();
   FCommands->ShowNewTabShortcuts(FTabs->Settings().NewAction);
+}
+
+void TfrmMain::RunGuarded(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const EVarkelionError& error) {
+    ShowError(this, QString::fromUtf8(error.what()));
+  }
 }
 
 void TfrmMain::ExecuteOnActive(void (TBrowserTab::*operation)()) {
@@ -196,14 +206,19 @@ void TfrmMain::ReopenLast() {
   if (!address.isEmpty()) OpenLocation(address, true);
 }
 
+// The list is of the tabs as they were when it opened: a tab that closes or
+// moves while it is shown keeps its row's meaning.
 void TfrmMain::CloseAllShowList() {
   FTabs->SweepClosedTabs();
   QStringList labels;
-  for (const TBrowserTab* tab : FTabs->Pages())
-    labels << (tab->StickyTitle().isEmpty() ? tab->Caption() : tab->StickyTitle());
+  QList<QPointer<TBrowserTab>> listed;
+  for (TBrowserTab* tab : FTabs->Pages()) {
+    labels << (tab->StickyTitle().isEmpty() ? tab->CaptionText() : tab->StickyTitle());
+    listed << tab;
+  }
   QList<TBrowserTab*> ticked;
   for (int index : AskPagesToClose(this, labels))
-    if (TBrowserTab* tab = FTabs->Page(index)) ticked << tab;
+    if (TBrowserTab* tab = listed.value(index)) ticked << tab;
   FTabs->ClosePages(ticked);
 }
 

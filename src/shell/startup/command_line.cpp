@@ -1,5 +1,7 @@
 #include "shell/startup/command_line.h"
 
+#include <QFileInfo>
+
 namespace {
 bool IsOneOf(const QString& argument, std::initializer_list<const char*> names) {
   for (const char* name : names)
@@ -44,4 +46,10 @@ TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsServic
   }
   result.StartAddress = words.trimmed();
   return result;
+}
+
+QString AbsoluteIfRelativeFile(const QString& address) {
+  const QFileInfo file(address);
+  if (address.isEmpty() || !file.isRelative() || !file.exists()) return address;
+  return file.absoluteFilePath();
 }

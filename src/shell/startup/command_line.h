@@ -27,3 +27,8 @@ inline constexpr char kAutomationStartSwitch[] = "--automation";
 // startedAsService, or with kAutomationStartSwitch among the arguments (the
 // session bus started us), no address words are collected.
 TCommandLine ParseCommandLine(const QStringList& arguments, bool startedAsService = false);
+
+// A start address that names an existing file by a relative path becomes its
+// absolute path, so that a running browser (whose working folder is another)
+// still finds the file; any other address stays as it is.
+QString AbsoluteIfRelativeFile(const QString& address);

@@ -70,7 +70,7 @@ void TTabManager::CloseTab(TBrowserTab* tab) {
 void TTabManager::RememberClosedTab(TBrowserTab* tab) {
   if (!tab) return;
   const QString address = tab->LocationURL();
-  const QString title = tab->Caption().trimmed();
+  const QString title = tab->CaptionText().trimmed();
   if (address == kBlankAddress || address.isEmpty() || title.isEmpty()) return;
   while (FClosedTabs.size() >= kClosedTabsLimit) FClosedTabs.removeFirst();
   // The title is the entry's name: an "=" in it would end the name early.

@@ -4,10 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
 #include "platform/folders.h"
+#include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
@@ -58,6 +61,24 @@ TEST_F(MainWindowTest, AnAddressGivenAtStartGetsATabOfItsOwnBesideTheRestoredOne
   window.show();
   EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://given.test/", "http://pending.test/"}));
   EXPECT_TRUE(StartupState().StartAddress.isEmpty());
+}
+
+// A tab list that cannot be read does not stop the start: the failure is
+// shown and the window opens with what it can.
+TEST_F(MainWindowTest, AnUnreadableTabListIsReportedAndTheWindowStillOpens) {
+  ASSERT_TRUE(QDir().mkpath(DataFolder() + "last.dat"));
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      shown = dialog->windowTitle();
+      dialog->close();
+    }
+  });
+  StartupState().StartAddress = "http://given.test/";
+  TfrmMain window;
+  window.show();
+  EXPECT_EQ(shown, "Varkelion");
+  EXPECT_TRUE(Addresses(window).contains("http://given.test/"));
 }
 
 TEST_F(MainWindowTest, AClosedTabComesBackWithReopenLast) {

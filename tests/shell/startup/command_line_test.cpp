@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "shell/startup/command_line.h"
 
 namespace {
@@ -44,4 +48,19 @@ TEST(ParseCommandLine, ArgumentsThatHoldBlanksAndServiceStarts) {
   EXPECT_EQ(activated.StartAddress, "") << "the bus's switch drops the words before it too";
   EXPECT_TRUE(ParseCommandLine({"--regserver"}).EndsAtOnce());
   EXPECT_FALSE(ParseCommandLine({"--clean"}).EndsAtOnce());
+}
+
+// A running browser works in another folder: a file named relative to the
+// starting folder must reach it by its full path.
+TEST(AbsoluteIfRelativeFileTest, OnlyAnExistingRelativeFileBecomesAbsolute) {
+  QTemporaryDir dir;
+  QFile(dir.filePath("page.html")).open(QIODevice::WriteOnly);
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  EXPECT_EQ(AbsoluteIfRelativeFile("page.html"), QDir(dir.path()).absoluteFilePath("page.html"));
+  EXPECT_EQ(AbsoluteIfRelativeFile("missing.html"), "missing.html");
+  EXPECT_EQ(AbsoluteIfRelativeFile("example.org"), "example.org");
+  EXPECT_EQ(AbsoluteIfRelativeFile("https://example.org/page.html"), "https://example.org/page.html");
+  EXPECT_EQ(AbsoluteIfRelativeFile(""), "");
+  QDir::setCurrent(previous);
 }
