@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include "browsing/downloads/download_folders.h"
 #include "settings/language.h"
 
 namespace {
@@ -33,11 +34,17 @@ QString Caption(TFileChooserMode mode) {
   return Language().GetText("PAGE_DIALOGS", "OpenFile");
 }
 
-// Where the page's earlier choice was, else the home folder (the engine may
-// hand an empty name, which must not mean the working folder).
+// Where the page's earlier choice was, else the home folder. A bare name (the
+// name a page suggests for a file to save) starts in the download folder
+// with that name selected (the dialog selects the file its start path
+// names); neither it nor an empty name may mean the working folder.
 QString StartPath(const QStringList& oldFiles) {
-  for (const QString& file : oldFiles)
-    if (!file.isEmpty()) return QFileInfo(file).absolutePath();
+  for (const QString& file : oldFiles) {
+    if (file.isEmpty()) continue;
+    const QFileInfo info(file);
+    if (info.isRelative()) return QDir(DownloadFolder()).filePath(info.fileName());
+    return info.absolutePath();
+  }
   return QDir::homePath();
 }
 

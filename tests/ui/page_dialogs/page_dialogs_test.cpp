@@ -1,13 +1,19 @@
 // The page dialogs' contents: the site named, the page's text shown as it
-// stands, the stop box, the sign-in fields and the file filters.
+// stands, the stop box, the sign-in fields, the file filters and where the
+// file chooser starts.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
+#include "browsing/downloads/download_folders.h"
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "support/wait_for.h"
@@ -112,5 +118,28 @@ TEST_F(PageDialogsUiTest, FileFiltersFromTheTypesAPageAccepts) {
   const QString images = FileChooserFilters({"image/*"}).first();
   EXPECT_TRUE(images.contains("*.png") && images.contains("*.jpg")) << images.toStdString();
   EXPECT_TRUE(FileChooserFilters({"text/csv"}).first().contains("*.csv"));
+}
+// Where the file dialog opens and which name it holds, read off the dialog
+// while it is shown.
+QStringList StartOfChooser(TFileChooserMode mode, const QStringList& oldFiles) {
+  QStringList seen;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible()) {
+        seen = QStringList{dialog->directory().absolutePath()} + dialog->selectedFiles();
+        dialog->reject();
+      }
+  });
+  EXPECT_TRUE(ChooseFilesForPage({}, mode, oldFiles, {}).isEmpty());
+  return seen;
+}
+
+TEST_F(PageDialogsUiTest, FileChooserStartsWhereThePagesNamePointsNeverInTheWorkingFolder) {
+  const QString downloads = DownloadFolder();
+  EXPECT_EQ(StartOfChooser(TFileChooserMode::Save, {"report.pdf"}),
+            QStringList({downloads, QDir(downloads).filePath("report.pdf")}));
+  EXPECT_EQ(StartOfChooser(TFileChooserMode::Save, {"../../report.pdf"}),
+            QStringList({downloads, QDir(downloads).filePath("report.pdf")}));
+  EXPECT_EQ(StartOfChooser(TFileChooserMode::OpenOne, {""}).value(0), QDir::homePath());
 }
 }  // namespace
