@@ -1,10 +1,14 @@
 #include "browsing/engine/download_names.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 
 namespace {
-constexpr int kMaxNameLength = 200;
+// A name on disk holds at most 255 bytes; the rest is room for " (n)", the
+// ".part" of an unfinished file and the suffix the engine writes under.
+constexpr qsizetype kMaxNameBytes = 255 - 30;
 const QString kFallbackName = QStringLiteral("download");
 
 QString LastPathPart(const QString& name) {
@@ -38,12 +42,29 @@ qsizetype ExtensionStart(const QString& name) {
   return dot;
 }
 
+qsizetype BytesOnDisk(QStringView text) { return QFile::encodeName(text.toString()).size(); }
+
+// The longest start of text within maxBytes on disk, cut between characters
+// (never inside a surrogate pair or before a combining mark).
+QString LeftWithinBytes(const QString& text, qsizetype maxBytes) {
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  qsizetype fits = 0;
+  qsizetype bytes = 0;
+  for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
+    bytes += BytesOnDisk(QStringView(text).sliced(fits, next - fits));
+    if (bytes > maxBytes) break;
+    fits = next;
+  }
+  return text.left(fits);
+}
+
 QString Shortened(const QString& name) {
-  if (name.size() <= kMaxNameLength) return name;
+  if (BytesOnDisk(name) <= kMaxNameBytes) return name;
   const qsizetype extensionStart = ExtensionStart(name);
   QString extension = name.mid(extensionStart);
-  if (extension.size() > kMaxNameLength / 2) extension.clear();
-  return name.left(kMaxNameLength - extension.size()) + extension;
+  if (BytesOnDisk(extension) > kMaxNameBytes / 2) extension.clear();
+  return LeftWithinBytes(name.left(name.size() - extension.size()), kMaxNameBytes - BytesOnDisk(extension)) +
+         extension;
 }
 }  // namespace
 

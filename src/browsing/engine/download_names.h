@@ -7,8 +7,10 @@
 // A file name from a server or a page reduced to a plain base name that stays
 // inside the folder it is saved to: only the part after the last "/" or "\",
 // without control characters, without leading dots and blanks (no hidden
-// files, no ".."), without trailing dots and blanks, at most 200 characters
-// (the extension kept). Nothing usable left gives "download".
+// files, no ".."), without trailing dots and blanks, at most 225 bytes on
+// disk, so that a numbered partial name still fits the file system's 255
+// (the extension kept, cut between characters). Nothing usable left gives
+// "download".
 QString SafeFileName(const QString& suggested);
 
 // The name a download is written under until it has finished.

@@ -34,7 +34,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TNameCase{"empty", "", "download"},
                       TNameCase{"ends in a separator", "folder/", "download"},
                       TNameCase{"too long keeps the extension", QString(300, u'x') + ".zip",
-                                QString(196, u'x') + ".zip"}),
+                                QString(221, u'x') + ".zip"},
+                      // Three bytes a character on disk.
+                      TNameCase{"long Japanese counts bytes", QString(100, QChar(0x65E5)) + ".pdf",
+                                QString(73, QChar(0x65E5)) + ".pdf"},
+                      // Four bytes and two UTF-16 units a character: no half is kept.
+                      TNameCase{"long emoji cut between characters",
+                                "a" + QStringLiteral("\U0001F600").repeated(100) + ".txt",
+                                "a" + QStringLiteral("\U0001F600").repeated(55) + ".txt"},
+                      TNameCase{"an overlong extension is dropped", "a." + QString(150, QChar(0x65E5)),
+                                "a." + QString(74, QChar(0x65E5))}),
     [](const auto& info) {
       std::string name = info.param.Why;
       for (char& c : name)
