@@ -13,3 +13,6 @@ void RememberDownloadFolder(const QString& savedPath);
 // user's own under the cache folder (never a shared temporary folder, where
 // another user could plant a file under the expected name).
 QString OpenedDownloadsFolder();
+// Removes the files in that folder older than a day: the viewer they were
+// opened in has long had them.
+void RemoveOldOpenedDownloads();

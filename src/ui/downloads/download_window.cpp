@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -176,10 +177,15 @@ void TfrmDownload::StartTransfer(const QString& target, TExistingFile existing) 
   try {
     FDownload->Accept(target, existing);
   } catch (const EVarkelionError& error) {
-    OnFailed(error.Message());
+    // The request is still open: the user may choose another place, or Save
+    // instead of Open.
+    FOpenWhenDone = false;
+    ShowMessage(error.Message());
+    adjustSize();
     return;
   }
   if (FDownload->State() != TDownloadState::InProgress) return;
+  ShowMessage({});
   FClock.start();
   FRate.AddSample(0, FDownload->ReceivedBytes());
   FStallTimer.start();
@@ -259,16 +265,24 @@ void TfrmDownload::ShowFigures() {
 }
 
 namespace {
+QWidget* MainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (qobject_cast<QMainWindow*>(widget)) return widget;
+  return nullptr;
+}
+
 // The main window behind whatever is active: a download window owned by a
 // dialog, or by another download's window, would go when that one closes.
+// A page may start a download while another program has the focus.
 QWidget* DownloadOwner() {
   QWidget* owner = QApplication::activeWindow();
   while (owner && owner->parentWidget()) owner = owner->parentWidget()->window();
-  return owner;
+  return owner ? owner : MainWindow();
 }
 }  // namespace
 
 void InstallDownloadWindows() {
+  RemoveOldOpenedDownloads();
   QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
                    [](TDownload* download) {
                      (new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner()))->Ask();

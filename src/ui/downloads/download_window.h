@@ -52,6 +52,7 @@ class TfrmDownload : public QDialog {
   void btnOpenClick();
   void btnCancelClick();
   void btnOpenFolderClick();
+  // A target that cannot be made is shown and the question stays.
   void StartTransfer(const QString& target, TExistingFile existing);
   void OnProgress();
   void OnFinished();
@@ -92,5 +93,6 @@ class TfrmDownload : public QDialog {
 };
 
 // Opens a download window for every download a page asks for. Call once at
-// start, after the language is installed.
+// start, after the language is installed; files opened from downloads in
+// earlier days are removed then.
 void InstallDownloadWindows();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,3 +57,20 @@ TEST(DownloadFolders, TheRememberedFolderWhileItExistsElseTheDesktopsDownloadFol
   EXPECT_EQ(QFile::permissions(opened) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 }
 }  // namespace
+
+TEST(DownloadFolders, OpenedDownloadsOlderThanADayAreRemoved) {
+  const QDir opened(OpenedDownloadsFolder());
+  const auto writeFile = [&](const QString& name, const QDateTime& modified) {
+    QFile file(opened.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("data");
+    file.flush();
+    ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+  };
+  const QDateTime now = QDateTime::currentDateTime();
+  writeFile("last week.pdf", now.addDays(-7));
+  writeFile(".hidden yesterday", now.addSecs(-25 * 3600));
+  writeFile("this morning.pdf", now.addSecs(-3 * 3600));
+  RemoveOldOpenedDownloads();
+  EXPECT_EQ(opened.entryList(QDir::Files | QDir::Hidden), QStringList({"this morning.pdf"}));
+}

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMainWindow>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -186,5 +187,65 @@ TEST_F(DownloadWindowTest, AFailureIsShownWithItsReason) {
   EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Failed);
   EXPECT_EQ(Text("lblMessage"), "Server went away");
   EXPECT_EQ(VisibleButtons(), QStringList({"btnClose"}));
+}
+TEST_F(DownloadWindowTest, AFolderThatCannotBeMadeKeepsTheQuestionOpen) {
+  // Files where the folders of Open and of the chosen Save target would go.
+  QDir().mkpath(CacheFolder());
+  QFile(CacheFolder() + "/Opened").open(QIODevice::WriteOnly);
+  QFile(FDir.filePath("taken")).open(QIODevice::WriteOnly);
+  FDownload = new TScriptedDownload("report.pdf");
+  struct TAnswer {
+    TfrmDownload::TStage Stage;
+    QString Message;
+  };
+  QList<TAnswer> answers;
+  const auto connection =
+      QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, [&](TDownload* download) {
+        FWindow = new TfrmDownload(download, FDesktop, nullptr);
+        QTimer::singleShot(0, FWindow, [&] {
+          const auto answer = [&](const char* button) {
+            Button(button)->click();
+            answers.append({FWindow->Stage(), Text("lblMessage")});
+          };
+          answer("btnOpen");
+          FChosen = FDir.filePath("taken/report.pdf");
+          answer("btnSave");
+          EXPECT_EQ(VisibleButtons(), QStringList({"btnOpen", "btnSave", "btnCancel"}));
+          FChosen = FDir.filePath("report.pdf");
+          answer("btnSave");
+        });
+        FWindow->Ask();
+      });
+  EngineDownloads().Announce(FDownload);
+  QObject::disconnect(connection);
+
+  ASSERT_EQ(answers.size(), 3);
+  for (int i : {0, 1}) {
+    EXPECT_EQ(answers[i].Stage, TfrmDownload::TStage::Question) << i;
+    EXPECT_TRUE(answers[i].Message.contains("cannot be made")) << answers[i].Message.toStdString();
+  }
+  EXPECT_EQ(answers[2].Stage, TfrmDownload::TStage::Transfer);
+  EXPECT_EQ(answers[2].Message, "") << "the earlier failure is no longer shown";
+  ASSERT_TRUE(FDownload);
+  FDownload->Complete();
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Done);
+  EXPECT_TRUE(FOpened.isEmpty()) << "the Open that failed does not open the saved file";
+}
+
+TEST_F(DownloadWindowTest, ADownloadStartedWhileAnotherProgramHasTheFocusBelongsToTheMainWindow) {
+  QMainWindow mainWindow;
+  ASSERT_EQ(QApplication::activeWindow(), nullptr);
+  InstallDownloadWindows();
+  QWidget* owner = nullptr;
+  QTimer::singleShot(0, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (auto* window = qobject_cast<TfrmDownload*>(widget)) {
+        owner = window->parentWidget();
+        window->close();
+      }
+  });
+  EngineDownloads().Announce(new TScriptedDownload("report.pdf"));
+  DeleteLaterObjects();
+  EXPECT_EQ(owner, &mainWindow);
 }
 }  // namespace
