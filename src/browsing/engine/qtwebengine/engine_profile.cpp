@@ -9,6 +9,7 @@
 #include <QWebEngineScriptCollection>
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
+#include "browsing/engine/qtwebengine/desktop_notifications.h"
 #include "browsing/engine/qtwebengine/page_script.h"
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
@@ -60,6 +61,7 @@ QWebEngineProfile* EngineProfile() {
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
     ConnectDownloads(made);
+    made->setNotificationPresenter(&PresentNotification);
     return made;
   }();
   return profile;

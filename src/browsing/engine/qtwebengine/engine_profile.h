@@ -13,7 +13,8 @@ void PrepareQtWebEngine();
 void InstallQtWebEngine();
 
 // The one profile of the process: cookies and local storage in the local
-// application-data folder, the HTTP cache in the cache folder, and our page
-// script in every frame. Made on first use.
+// application-data folder, the HTTP cache in the cache folder, our page
+// script in every frame, and the pages' notifications shown on the desktop.
+// Made on first use.
 QWebEngineProfile* EngineProfile();
 const TPageScript& EnginePageScript();
