@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -225,8 +226,10 @@ void TfrmMain::ToggleTray() {
   }
 }
 
+// Without a notification area on the desktop a window hidden in the tray
+// could not be brought back: the window then minimises as usual.
 void TfrmMain::BuildTray() {
-  if (!Options().GetBool(TBoolOption::MinToTray)) return;
+  if (!Options().GetBool(TBoolOption::MinToTray) || !QSystemTrayIcon::isSystemTrayAvailable()) return;
   FTray = new TTrayIcon(this);
   connect(FTray, &TTrayIcon::ToggleRequested, this, &TfrmMain::ToggleTray);
   connect(FTray, &TTrayIcon::ExitRequested, this, &QWidget::close);
