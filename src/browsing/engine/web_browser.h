@@ -147,6 +147,9 @@ class TWebBrowser : public QWidget {
   void ClientToHostWindow(int& width, int& height);
   // The page asks to close its window (window.close()).
   void WindowClosing();
+  // The page is about to show a dialog of its own (alert, confirm, prompt,
+  // leave question, file chooser, sign-in).
+  void PageDialogOpening();
   // ExecCommand(ViewSource): the caller opens this address (in a new tab).
   void ViewSourceRequested(const QString& address);
   // A page asks for a feature no answer of this run covers; the listener

@@ -58,6 +58,11 @@ void TBrowserTab::Connect() {
     if (IsTopFrame(frame)) FPermissionBar->DropAll();
   });
   connect(control, &TWebBrowser::PageFullScreenRequested, this, [this](bool on) { FOwner.PageFullScreen(this, on); });
+  // A page behind another tab that opens a dialog comes to the front first,
+  // so that the dialog is seen with its page.
+  connect(control, &TWebBrowser::PageDialogOpening, this, [this] {
+    if (!IsActive() && FTabVisible && !Closing) FOwner.BringForward(this);
+  });
 }
 
 bool TBrowserTab::IsTopFrame(TFrameId frame) const { return frame == FBrowser->Control()->Application(); }

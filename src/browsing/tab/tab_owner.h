@@ -44,6 +44,9 @@ class TTabOwner {
   // The tab's page entered (on) or left its own full screen, as a video's
   // full-screen button asks.
   virtual void PageFullScreen(TBrowserTab* tab, bool on) = 0;
+  // The tab's page is about to show a dialog: the tab comes to the front, so
+  // the dialog belongs to the page one sees.
+  virtual void BringForward(TBrowserTab* tab) = 0;
 
   // The first address of a tab opened for a page's new-window request:
   // answers whether the tab may load it.

@@ -263,6 +263,10 @@ void TTabManager::PageFullScreen(TBrowserTab* tab, bool on) {
   if (IsActiveTab(tab)) FHost.PageFullScreenChanged(on);
 }
 
+void TTabManager::BringForward(TBrowserTab* tab) {
+  if (PageIndexOf(tab) >= 0 && tab->TabVisible()) ActivatePage(tab);
+}
+
 bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
   return FHost.AcceptFirstNavigation(tab, url);
 }

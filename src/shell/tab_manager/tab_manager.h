@@ -178,6 +178,7 @@ class TTabManager : public QObject, public TTabOwner {
   void AddressNavigated(TBrowserTab* tab, const QString& url) override;
   void ShowAddress(TBrowserTab* tab, const QString& url) override;
   void PageFullScreen(TBrowserTab* tab, bool on) override;
+  void BringForward(TBrowserTab* tab) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) override;
   void TriggerUpdateCheck() override;

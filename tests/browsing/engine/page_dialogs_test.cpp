@@ -185,9 +185,12 @@ TEST_F(PageDialogsTest, AlertConfirmAndPromptNameTheSiteAndAnswerThePage) {
 
 TEST_F(PageDialogsTest, APageStoppedFromMoreDialogsGetsNoneUntilItsNextDocument) {
   Load(FServer.Url("/plain.htm"));
+  int announced = 0;
+  QObject::connect(FControl.get(), &TWebBrowser::PageDialogOpening, [&] { ++announced; });
   FDialogs->TickStopWhenOffered = true;
   EXPECT_EQ(Run("for (var i = 0; i < 5; i++) alert('loop ' + i); 'done'"), "done");
   EXPECT_EQ(FDialogs->Calls, QStringList({"Alert " + Site() + " loop 0", "Alert " + Site() + " loop 1 [offer]"}));
+  EXPECT_EQ(announced, 2) << "only the dialogs shown are announced to the tab";
   FDialogs->Accept = true;
   EXPECT_EQ(Run("confirm('Still there?')"), "false");
   EXPECT_EQ(Run("prompt('Anything?', 'x')"), "null");

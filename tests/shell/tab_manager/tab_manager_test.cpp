@@ -452,6 +452,17 @@ TEST_F(TabManagerTest, OpenLocationTakesAnIdleBlankTabAndIgnoresShiftOnlyOnce) {
   EXPECT_EQ(manager.PageCount(), 3);
 }
 
+// A page behind another tab that opens a dialog comes to the front; a page
+// still waiting for its first address (no tab yet) does not.
+TEST_F(TabManagerTest, APageOpeningADialogBringsItsTabForward) {
+  TTabManager& manager = MakeWith("A *B");
+  Q_EMIT Control(Named("A")).PageDialogOpening();
+  EXPECT_EQ(Strip(), "*A B");
+  TBrowserTab* waiting = manager.NewWindowTab();
+  Q_EMIT Control(waiting).PageDialogOpening();
+  EXPECT_EQ(manager.GetActivePage(), Named("A"));
+}
+
 // KelionGroups.
 TEST_F(TabManagerTest, AGroupWithCloseOthersLeavesExactlyItsTabsInOrder) {
   Options().SetBool(TBoolOption::ConfirmCloseAll, true);

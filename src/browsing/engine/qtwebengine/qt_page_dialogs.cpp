@@ -44,16 +44,19 @@ TQtPageDialogHooks::TQtPageDialogHooks(QWebEnginePage& page) : FPage(page) {
 }
 
 void TQtPageDialogHooks::Alert(const QUrl& origin, const QString& message) {
+  AnnounceDialog();
   FSession.Alert(Owner(), PageSite(origin), message);
 }
 
 bool TQtPageDialogHooks::Confirm(const QUrl& origin, const QString& message) {
+  AnnounceDialog();
   if (IsLeaveQuestion(message)) return FSession.ConfirmLeave(Owner(), PageSite(origin));
   return FSession.Confirm(Owner(), PageSite(origin), message);
 }
 
 bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                                 QString* result) {
+  AnnounceDialog();
   const std::optional<QString> answer = FSession.Prompt(Owner(), PageSite(origin), message, defaultValue);
   if (answer && result) *result = *answer;
   return answer.has_value();
@@ -62,8 +65,14 @@ bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, cons
 QStringList TQtPageDialogHooks::ChooseFiles(QWebEnginePage::FileSelectionMode mode, const QStringList& oldFiles,
                                             const QStringList& acceptedTypes) {
   if (!PageDialogs()) return {};
+  AnnounceDialog();
   const TPageDialogContext context{Owner(), PageSite(FPage.url()), false};
   return PageDialogs()->ChooseFiles(context, ChooserMode(mode), oldFiles, acceptedTypes);
+}
+
+// A page whose dialogs are stopped, or that has no one to ask, shows none.
+void TQtPageDialogHooks::AnnounceDialog() const {
+  if (FBeforeDialog && PageDialogs() && !FSession.Stopped()) FBeforeDialog();
 }
 
 QWidget* TQtPageDialogHooks::Owner() const {
@@ -74,6 +83,7 @@ QWidget* TQtPageDialogHooks::Owner() const {
 // Leaving the authenticator empty (null) cancels the request: the page then
 // shows what the server sent with its refusal.
 void TQtPageDialogHooks::Authenticate(QAuthenticator* authenticator, const TAuthRequest& request) {
+  AnnounceDialog();
   const std::optional<TCredentials> credentials =
       PageDialogs() ? PageDialogs()->Authenticate(Owner(), request) : std::nullopt;
   if (!credentials) {

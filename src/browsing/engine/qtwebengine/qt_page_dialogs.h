@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWebEnginePage>
+#include <functional>
 
 #include "browsing/engine/page_dialogs.h"
 
@@ -21,11 +22,15 @@ class TQtPageDialogHooks {
 
   // The page shows another document: its dialogs are allowed again.
   void NewDocument() { FSession.NewDocument(); }
+  // Runs before each dialog the page is about to show.
+  void SetBeforeDialog(std::function<void()> announce) { FBeforeDialog = std::move(announce); }
 
  private:
   QWidget* Owner() const;
+  void AnnounceDialog() const;
   void Authenticate(QAuthenticator* authenticator, const TAuthRequest& request);
 
   QWebEnginePage& FPage;
   TPageDialogSession FSession;
+  std::function<void()> FBeforeDialog;
 };

@@ -55,6 +55,7 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   connect(FPage, &QWebEnginePage::urlChanged, this, &TQtWebBrowser::UpdateCommandState);
   connect(FPage, &QWebEnginePage::geometryChangeRequested, this, &TQtWebBrowser::OnGeometryRequest);
   connect(FPage, &QWebEnginePage::windowCloseRequested, this, &TWebBrowser::WindowClosing);
+  FPage->Dialogs().SetBeforeDialog([this] { Q_EMIT PageDialogOpening(); });
   FSafety = new TQtPageSafety(*this, *FPage);
 }
 
