@@ -8,13 +8,11 @@
 #include <cstdio>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
-#include "core/thread_timer.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/automation/automation_server.h"
 #include "shell/automation/service_file.h"
-#include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
@@ -57,7 +55,6 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
 int RunBrowser(QApplication& app) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
-  SetTimedCallbackErrorHandler([](const QString& message) { ShowError(QApplication::activeWindow(), message); });
   SetPageDialogs(std::make_unique<TPageDialogBox>());
   InstallDownloadWindows();
   TVKHiddenWin hiddenWindow;

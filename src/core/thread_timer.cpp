@@ -2,43 +2,12 @@
 
 #include <QPointer>
 #include <QtGlobal>
-#include <exception>
 
-#include "util/errors.h"
+#include "core/error_boundary.h"
 
-namespace {
-std::function<void(const QString&)>& ErrorHandler() {
-  static std::function<void(const QString&)> handler;
-  return handler;
-}
-
-void ReportCallbackError(const QString& message) {
-  if (ErrorHandler())
-    ErrorHandler()(message);
-  else
-    qWarning("Timed callback failed: %s", qUtf8Printable(message));
-}
-}  // namespace
 
 Qt::TimerType TimerTypeFor(TThreadPriority priority) {
   return priority == TThreadPriority::Lower ? Qt::CoarseTimer : Qt::PreciseTimer;
-}
-
-void RunTimedCallback(const std::function<void()>& callback) {
-  if (!callback) return;
-  try {
-    callback();
-  } catch (const EVarkelionError& error) {
-    ReportCallbackError(error.Message());
-  } catch (const std::exception& error) {
-    ReportCallbackError(QString::fromUtf8(error.what()));
-  } catch (...) {
-    ReportCallbackError(QStringLiteral("unknown error"));
-  }
-}
-
-void SetTimedCallbackErrorHandler(std::function<void(const QString&)> handler) {
-  ErrorHandler() = std::move(handler);
 }
 
 TVKThreadTimer::TVKThreadTimer(QObject* owner) : QObject(owner) {
@@ -65,6 +34,6 @@ void TVKThreadTimer::Tick() {
   // touch no member afterwards unless the timer still exists.
   QPointer<TVKThreadTimer> alive(this);
   const std::function<void()> callback = OnTimer;
-  RunTimedCallback(callback);
+  RunReportingErrors(callback);
   if (alive && FRunning && !FTimer.isActive()) StartWait();
 }

@@ -12,13 +12,6 @@ enum class TThreadPriority { Normal, Lower };
 
 Qt::TimerType TimerTypeFor(TThreadPriority priority);
 
-// Runs a callback of a timer or a delayed call. The event loop must never see
-// an exception, so one thrown by the callback is handed to the handler set
-// here (the main window shows its message); without a handler it is written
-// to the warning log.
-void RunTimedCallback(const std::function<void()>& callback);
-void SetTimedCallbackErrorHandler(std::function<void(const QString& message)> handler);
-
 // A repeating timer whose ticks run on the UI thread, between other events.
 // Created disabled. Each wait starts when the previous tick's callback has
 // returned, so a slow callback never piles ticks up, and there is never more

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <memory>
 
+#include "core/error_boundary.h"
 #include "core/event_loop.h"
 #include "util/errors.h"
 
@@ -47,10 +48,10 @@ TEST(TVKDelayedExec, CallIsDroppedWhenItsTargetIsGone) {
 
 TEST(TVKDelayedExec, FailingCallReachesTheErrorHandler) {
   QString message;
-  SetTimedCallbackErrorHandler([&](const QString& text) { message = text; });
+  SetErrorReporter([&](const QString& text) { message = text; });
   QObject target;
   TVKDelayedExec::Run(&target, 0, [] { throw EFileError("cannot sweep"); });
   RunEventLoopUntil([&] { return !message.isEmpty(); });
-  SetTimedCallbackErrorHandler(nullptr);
+  SetErrorReporter(nullptr);
   EXPECT_EQ(message, "cannot sweep");
 }

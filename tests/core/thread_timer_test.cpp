@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/error_boundary.h"
 #include "core/event_loop.h"
 #include "util/errors.h"
 
@@ -138,7 +139,7 @@ TEST(TVKThreadTimer, NewIntervalAppliesFromTheNextWait) {
 // and the timer goes on ticking.
 TEST(TVKThreadTimer, CallbackErrorsGoToTheHandlerAndTicksContinue) {
   QStringList messages;
-  SetTimedCallbackErrorHandler([&](const QString& message) { messages << message; });
+  SetErrorReporter([&](const QString& message) { messages << message; });
   TVKThreadTimer timer;
   timer.SetInterval(1);
   int ticks = 0;
@@ -149,6 +150,6 @@ TEST(TVKThreadTimer, CallbackErrorsGoToTheHandlerAndTicksContinue) {
   };
   timer.SetEnabled(true);
   ASSERT_TRUE(RunEventLoopUntil([&] { return ticks >= 3; }));
-  SetTimedCallbackErrorHandler(nullptr);
+  SetErrorReporter(nullptr);
   EXPECT_EQ(messages, QStringList({"cannot write last.dat", "plain failure"}));
 }

@@ -8,11 +8,13 @@
 #include <malloc.h>
 
 #include "browsing/tab/browser_tab.h"
+#include "core/error_boundary.h"
 #include "groups/kelion_group_file.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
+#include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/page_mouse_filter.h"
@@ -56,6 +58,8 @@ QString UpperExtension(const QString& path) { return QFileInfo(path).suffix().to
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("frmMain"));
+  // Failures of commands, timers and delayed calls are shown over the window.
+  SetErrorReporter([this](const QString& message) { ShowError(this, message); });
   ReadOptionMirrors();
   FCommands = new TCommandTable(this);
   FTabs = std::make_unique<TTabManager>(*this, TabSettingsFromOptions());
@@ -87,6 +91,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
   if (!FDestroyed) FormDestroy();
+  SetErrorReporter(nullptr);
   qApp->removeEventFilter(FInputFilter);
   // Tabs are widgets of the page stack; the model lets go of them first.
   FTabs.reset();
@@ -212,7 +217,7 @@ void TfrmMain::FormShow() {
   const QStringList pending = StartupState().TakePendingAddresses();
   if (!pending.isEmpty()) request.PendingAddress = pending.first();
   TMainStartPages host(*this);
-  RunGuarded([&] { OpenStartPages(host, request); });
+  RunReportingErrors([&] { OpenStartPages(host, request); });
   if (!request.NoHome)
     for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
   pcPage->RefreshActiveFiller();

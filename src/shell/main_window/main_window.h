@@ -127,8 +127,6 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ReopenLast();
   void CloseAllShowList();
   void ExecuteOnActive(void (TBrowserTab::*operation)());
-  // Runs a command; a failure it raises is shown, and goes no further.
-  void RunGuarded(const std::function<void()>& command);
   void StopAll();
   void RefreshAll();
   void SetAutoRefresh(int intervalMs);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "browsing/tab/browser_tab.h"
+#include "core/error_boundary.h"
 #include "platform/launcher.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
@@ -19,7 +20,6 @@
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
-#include "util/errors.h"
 #include "util/internet_shortcut.h"
 #include "util/url_strings.h"
 
@@ -110,11 +110,11 @@ void TfrmMain::ConnectCommands() {
        }},
   };
   for (const auto& [command, handler] : handlers)
-    connect(FCommands->Action(command), &QAction::triggered, this, [this, handler] { RunGuarded(handler); });
+    connect(FCommands->Action(command), &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
 
   for (int seconds : {0, 15, 30, 60, 120, 300})
     connect(FCommands->Action(*AutoRefreshCommand(seconds * 1000)), &QAction::triggered, this,
-            [this, seconds] { RunGuarded([this, seconds] { SetAutoRefresh(seconds * 1000); }); });
+            [this, seconds] { RunReportingErrors([this, seconds] { SetAutoRefresh(seconds * 1000); }); });
   for (TCommand size : {TCommand::TextSize0, TCommand::TextSize1, TCommand::TextSize2, TCommand::TextSize3,
                         TCommand::TextSize4})
     connect(FCommands->Action(size), &QAction::triggered, this, [this, size] {
@@ -129,14 +129,6 @@ void TfrmMain::ConnectCommands() {
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, clipboardChanged);
   clipboardChanged();
   FCommands->ShowNewTabShortcuts(FTabs->Settings().NewAction);
-}
-
-void TfrmMain::RunGuarded(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const EVarkelionError& error) {
-    ShowError(this, QString::fromUtf8(error.what()));
-  }
 }
 
 void TfrmMain::ExecuteOnActive(void (TBrowserTab::*operation)()) {
