@@ -1,6 +1,7 @@
 #include "util/internet_shortcut.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include "util/text_codec.h"
@@ -23,4 +24,8 @@ QString ShortcutTarget(const QString& path) {
       return line.mid(equals + 1).trimmed();
   }
   return QString();
+}
+
+QString WithShortcutResolved(const QString& text) {
+  return IsInternetShortcut(text) && QFileInfo::exists(text) ? ShortcutTarget(text) : text;
 }

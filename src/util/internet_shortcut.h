@@ -11,3 +11,7 @@ bool IsInternetShortcut(const QString& path);
 // The target address of the shortcut file, trimmed; empty when the file
 // cannot be read or names none.
 QString ShortcutTarget(const QString& path);
+
+// What a text stands for: the target of the existing shortcut file it names,
+// else the text itself.
+QString WithShortcutResolved(const QString& text);

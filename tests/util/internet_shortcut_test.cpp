@@ -30,6 +30,10 @@ TEST(InternetShortcutTest, TheTargetComesFromItsOwnSectionOnly) {
   for (const TCase& c : cases)
     EXPECT_EQ(ShortcutTarget(WriteFile(dir, "s.url", c.Content)), QString::fromUtf8(c.Target)) << c.Content;
   EXPECT_EQ(ShortcutTarget(dir.filePath("missing.url")), QString());
+  const QString shortcut = WriteFile(dir, "Site.url", "[InternetShortcut]\nURL=https://site.example/\n");
+  EXPECT_EQ(WithShortcutResolved(shortcut), "https://site.example/");
+  EXPECT_EQ(WithShortcutResolved(dir.filePath("gone.url")), dir.filePath("gone.url")) << "no file: the text itself";
+  EXPECT_EQ(WithShortcutResolved("https://example.org/"), "https://example.org/");
   EXPECT_TRUE(IsInternetShortcut("/x/Page.URL"));
   EXPECT_FALSE(IsInternetShortcut("/x/page.html"));
 }

@@ -52,8 +52,6 @@ TTabStripBinding::TCloseByMouse CloseByMouseFromOptions() {
   close.Double = Options().GetBool(TBoolOption::CloseTabOnDoubleClick);
   return close;
 }
-
-QString UpperExtension(const QString& path) { return QFileInfo(path).suffix().toUpper(); }
 }  // namespace
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
@@ -154,9 +152,8 @@ void TfrmMain::AttachTab(TBrowserTab* tab) {
 // Drop on the strip: on the active tab the text opens in a new tab, on
 // another tab that tab goes there, beside the tabs nothing happens.
 void TfrmMain::TextDroppedOnStrip(int tabIndex, const QString& text) {
-  QString address = text.trimmed();
+  const QString address = WithShortcutResolved(text.trimmed());
   if (address.isEmpty() || tabIndex < 0) return;
-  if (IsInternetShortcut(address) && QFileInfo::exists(address)) address = ShortcutTarget(address);
   TBrowserTab* target = FTabs->PageAtTab(tabIndex);
   if (!target) return;
   if (target == GetActivePage()) target = NewTab();
@@ -180,7 +177,7 @@ void TfrmMain::OpenRequest(const QString& text, bool newTab) {
   if (text.isEmpty()) return;
   if (!QFileInfo::exists(text)) {
     OpenLocation(text, newTab);
-  } else if (UpperExtension(text) == QLatin1String("KGF")) {
+  } else if (IsKelionGroupFile(text)) {
     OpenKelionGroup(text, FTabs->Settings().CloseOthersFirst, false);
   } else {
     OpenShortcutOrPath(text, newTab);

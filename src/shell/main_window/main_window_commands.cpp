@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QPointer>
 #include <QToolBar>
 #include <functional>
@@ -177,9 +176,7 @@ void TfrmMain::actOpenExecute() {
   }
   if (!tab) return;
   tab->Stop();
-  QString address = choice.Text.trimmed();
-  if (IsInternetShortcut(address) && QFileInfo::exists(address)) address = ShortcutTarget(address);
-  tab->NavigateTo(address);
+  tab->NavigateTo(WithShortcutResolved(choice.Text.trimmed()));
 }
 
 // The first file goes into the active tab when that is an idle blank page,

@@ -1,23 +1,15 @@
 #include "shell/open_tabs/start_pages.h"
 
-#include <algorithm>
 #include <exception>
 
+#include "groups/kelion_group_file.h"
 #include "settings/list_file.h"
 #include "settings/options.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "util/errors.h"
+#include "util/internet_shortcut.h"
 
 namespace {
-// The extension of a file name or address, dot included, in upper case:
-// the text from the last "." after the last folder separator.
-QString UpperExtension(const QString& path) {
-  const qsizetype dot = path.lastIndexOf(u'.');
-  const qsizetype separator = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-  if (dot < 0 || dot < separator) return QString();
-  return path.mid(dot).toUpper();
-}
-
 // The start pages of one start, in the order they open. "Taking a tab" uses
 // the first, empty tab until a start page has gone into it, then new tabs.
 class TStartPages {
@@ -97,10 +89,9 @@ class TStartPages {
 
   void OpenStartAddress() {
     const QString& address = FRequest.StartAddress;
-    const QString extension = UpperExtension(address);
-    if (extension == QLatin1StringView(".KGF")) {
+    if (IsKelionGroupFile(address)) {
       FHost.OpenKelionGroup(address, true, true);
-    } else if (extension == QLatin1StringView(".URL")) {
+    } else if (IsInternetShortcut(address)) {
       const QString target = FHost.ShortcutTarget(address);
       if (!target.isEmpty()) FHost.OpenAddress(TStartTab::New, target, false);
     } else {
