@@ -187,7 +187,7 @@ void TfrmMain::OpenRequest(const QString& text, bool newTab) {
 // An existing file from outside: a shortcut opens its target, any other
 // file itself.
 void TfrmMain::OpenShortcutOrPath(const QString& path, bool newTab) {
-  const QString address = IsInternetShortcut(path) ? ShortcutTarget(path) : path;
+  const QString address = WithShortcutResolved(path);
   if (address.isEmpty()) return;
   TBrowserTab* tab = newTab ? NewTab() : GetActivePage();
   if (tab) tab->OpenAddress(address);

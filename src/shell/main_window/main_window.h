@@ -5,9 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "shell/automation/automation_server.h"
 #include "core/thread_timer.h"
+#include "shell/automation/automation_server.h"
 #include "shell/chrome/commands.h"
+#include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/full_screen_state.h"
 #include "shell/tab_manager/tab_manager.h"
 
@@ -127,6 +128,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ReopenLast();
   void CloseAllShowList();
   void ExecuteOnActive(void (TBrowserTab::*operation)());
+  TConfirmResult AskToProceed(const QString& caption, const QString& title);
   void StopAll();
   void RefreshAll();
   void SetAutoRefresh(int intervalMs);

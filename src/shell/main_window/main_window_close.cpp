@@ -6,6 +6,7 @@
 
 #include "browsing/downloads/active_downloads.h"
 #include "browsing/tab/browser_tab.h"
+#include "core/error_boundary.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -18,7 +19,6 @@
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "shell/tab_strip/vk_status_bar.h"
-#include "util/errors.h"
 
 void TfrmMain::closeEvent(QCloseEvent* event) {
   if (!FormCloseQuery()) {
@@ -48,33 +48,28 @@ bool TfrmMain::FormCloseQuery() {
   }
   if (!Options().GetBool(TBoolOption::ConfirmShutdown)) return true;
   const TConfirmResult answer =
-      Confirm(this, texts.GetText("CONFIRM", "ShutDown"), texts.GetText("CONFIRM", "ShutDownPrompt"),
-              texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"), texts.GetGlobalText("No"),
-              texts.GetText("CONFIRM", "DontAsk"));
+      AskToProceed(texts.GetText("CONFIRM", "ShutDown"), texts.GetText("CONFIRM", "ShutDownPrompt"));
   if (answer.Checked) Options().SetBool(TBoolOption::ConfirmShutdown, false);
   return answer.Accepted;
 }
 
 // A store that fails (a full disk) must not keep the window from closing or
-// skip the stores after it; the failure is reported once on stderr.
+// skip the stores after it; nothing is asked any more, each failure goes to
+// the log.
 void TfrmMain::FormDestroy() {
   FDestroyed = true;
-  const auto guarded = [](const std::function<void()>& store) {
-    try {
-      store();
-    } catch (const EVarkelionError& error) {
-      qWarning("varkelion: %s", error.what());
-    }
-  };
+  SetErrorReporter(nullptr);
   FSaveTimer->Stop();
   FAutoRefresh.SetEnabled(false);
   qApp->removeEventFilter(FInputFilter);
-  guarded([this] { Options().SetBool(TBoolOption::ShowFavIcons, pcPage->ShowUnseenMark()); });
-  guarded([this] { Options().SetInt(TIntOption::MonitorNum, std::max<int>(0, QGuiApplication::screens().indexOf(screen()))); });
+  RunReportingErrors([this] { Options().SetBool(TBoolOption::ShowFavIcons, pcPage->ShowUnseenMark()); });
+  RunReportingErrors([this] {
+    Options().SetInt(TIntOption::MonitorNum, std::max<int>(0, QGuiApplication::screens().indexOf(screen())));
+  });
   FTabs->SweepClosedTabs();
-  if (FStartupMode == QLatin1String("Last")) guarded([this] { SaveOpenTabs(); });
-  guarded([this] { StoreWindowOptions(); });
-  guarded([this] { cboAddress->SaveHistory(); });
+  if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
+  RunReportingErrors([this] { StoreWindowOptions(); });
+  RunReportingErrors([this] { cboAddress->SaveHistory(); });
   if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
     StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
 }

@@ -18,12 +18,17 @@ bool TfrmMain::AddressBoxHasFocus() const { return cboAddress && cboAddress->has
 
 bool TfrmMain::IsMainWindowActive() const { return FMainActive; }
 
-bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
+// The question before Close All and before closing the window: Yes or No,
+// with a box for not being asked again.
+TConfirmResult TfrmMain::AskToProceed(const QString& caption, const QString& title) {
   const TStringLoader& texts = Language();
+  return Confirm(this, caption, title, texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"),
+                 texts.GetGlobalText("No"), texts.GetText("CONFIRM", "DontAsk"));
+}
+
+bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
   const TConfirmResult answer =
-      Confirm(this, texts.GetText("CONFIRM", "CloseAll"), texts.GetText("CONFIRM", "CloseAllPrompt"),
-              texts.GetText("CONFIRM", "Proceed"), texts.GetGlobalText("Yes"), texts.GetGlobalText("No"),
-              texts.GetText("CONFIRM", "DontAsk"));
+      AskToProceed(Language().GetText("CONFIRM", "CloseAll"), Language().GetText("CONFIRM", "CloseAllPrompt"));
   dontAskAgain = answer.Checked;
   return answer.Accepted;
 }
