@@ -80,7 +80,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   PlaceWindow();
 
   FSaveTimer = new TSaveScheduler([] { return QDateTime::currentDateTime(); }, [this] { SaveOpenTabs(); }, this);
-  FSaveTimer->SetStartupMode(FStartupMode);
   FSaveTimer->Start();
   FInputFilter = new TMainInputFilter(*this);
   qApp->installEventFilter(FInputFilter);
@@ -89,8 +88,6 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
   if (!FDestroyed) FormDestroy();
-  SetErrorReporter(nullptr);
-  qApp->removeEventFilter(FInputFilter);
   // Tabs are widgets of the page stack; the model lets go of them first.
   FTabs.reset();
 }

@@ -9,7 +9,6 @@
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
-#include "shell/tab_strip/vk_page_control.h"
 #include "util/url_strings.h"
 
 Qt::KeyboardModifiers TfrmMain::KeyboardModifiers() const { return QGuiApplication::queryKeyboardModifiers(); }
@@ -43,7 +42,6 @@ void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
   FStatus->ShowProgress(-1);
   FStatus->ShowStatusText(QString());
   FCommands->SetEnabled(TCommand::GoHomeAddress, tab && !tab->HomeAddress.isEmpty());
-  pcPage->RefreshActiveFiller();
 }
 
 void TfrmMain::SetWindowCaption(const QString& caption) { setWindowTitle(caption); }
