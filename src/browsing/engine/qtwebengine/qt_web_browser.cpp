@@ -107,7 +107,10 @@ bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::Navigat
   if (FSafety->HandleErrorPageAction(url, type)) return false;
   bool cancel = false;
   Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
-  if (cancel) return false;
+  if (cancel) {
+    FRefusedRequest = url;
+    return false;
+  }
   if (type != QWebEnginePage::NavigationTypeRedirect) {
     CompleteSubFrames();
     FSecureLock.StartLoad();
@@ -206,6 +209,7 @@ void TQtWebBrowser::CompleteSubFrames() {
 }
 
 void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (IsRefusedLoad(info)) return;
   if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
     FLoading = true;
     FReadyState = TReadyState::Loading;
@@ -214,6 +218,20 @@ void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     return;
   }
   OnLoadEnded(info);
+}
+
+// The engine starts and ends a load even for a request the listeners
+// refused. That load is nothing to them: it is not announced again (a locked
+// tab would hand it over twice), shows no progress and ends no page.
+bool TQtWebBrowser::IsRefusedLoad(const QWebEngineLoadingInfo& info) {
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    const QUrl refused = std::exchange(FRefusedRequest, QUrl());
+    FRefusedLoad = !refused.isEmpty() && info.url() == refused ? refused : QUrl();
+    return !FRefusedLoad.isEmpty();
+  }
+  if (FRefusedLoad.isEmpty() || info.url() != FRefusedLoad) return false;
+  FRefusedLoad = QUrl();
+  return true;
 }
 
 // The engine loads about:blank (and other empty documents) without asking
