@@ -14,7 +14,7 @@ TAddressBox::TAddressBox(QWidget* parent) : QComboBox(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   addItems(LoadTypedUrls(kHistoryLength));
   setCurrentIndex(-1);
-  connect(this, &QComboBox::activated, this, [this](int index) { Q_EMIT AddressEntered(itemText(index)); });
+  connect(this, &QComboBox::activated, this, [this](int index) { Q_EMIT EntryChosen(itemText(index)); });
 }
 
 void TAddressBox::ShowAddress(const QString& url) {
