@@ -1,6 +1,7 @@
 #include "shell/main_window/address_box.h"
 
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 #include "integration/typed_urls.h"
@@ -47,6 +48,15 @@ void TAddressBox::SaveHistory() {
 void TAddressBox::FocusAndSelect() {
   setFocus(Qt::ShortcutFocusReason);
   lineEdit()->selectAll();
+}
+
+// The list would open on the entry chosen last, which Enter or a click on
+// the arrow then opens again; the entry of the page shown is the one to
+// start from.
+void TAddressBox::showPopup() {
+  QComboBox::showPopup();
+  const int shown = findText(currentText().trimmed(), Qt::MatchFixedString);
+  view()->setCurrentIndex(shown >= 0 ? model()->index(shown, modelColumn()) : QModelIndex());
 }
 
 void TAddressBox::keyPressEvent(QKeyEvent* event) {

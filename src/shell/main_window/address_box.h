@@ -24,6 +24,8 @@ class TAddressBox : public QComboBox {
   void SaveHistory();
   // The keyboard focus into the box with its text selected.
   void FocusAndSelect();
+  // Opens the list on the entry the box shows, if any.
+  void showPopup() override;
 
  Q_SIGNALS:
   void AddressEntered(const QString& text);

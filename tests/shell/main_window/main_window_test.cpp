@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -124,6 +125,13 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   ASSERT_NE(box, nullptr);
   const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
   const QString visited = control.History().join(' ');
+
+  // The list opens on the page shown, not on the entry chosen last.
+  box->setCurrentIndex(box->findText("http://other.test/"));
+  box->ShowAddress("http://shown.test/");
+  box->showPopup();
+  EXPECT_EQ(box->view()->currentIndex().row(), box->findText("http://shown.test/"));
+  box->hidePopup();
 
   Q_EMIT box->activated(box->findText("http://shown.test/"));
   EXPECT_EQ(control.History().join(' ').toStdString(), visited.toStdString());
