@@ -158,15 +158,15 @@ TBrowserTab* TTabManager::NewTab() {
 }
 
 // The tab stays hidden, behind the active one, until its first navigation
-// is accepted; with NewInFront it comes to the front then.
+// is accepted; it comes to the front then with NewInFront, or when there is
+// no other to be in front.
 TBrowserTab* TTabManager::NewWindowTab() {
   TBrowserTab* tab = CreateTab(InsertionIndex(0), true, false);
-  if (FSettings.NewInFront) {
-    tab->ActivateOnNavigate = true;
-    connect(tab, &TBrowserTab::TabVisibleChanged, this, [this, tab](bool visible) {
-      if (visible) ActivatePage(tab);
-    }, Qt::SingleShotConnection);
-  }
+  const bool inFront = FSettings.NewInFront;
+  tab->ActivateOnNavigate = inFront;
+  connect(tab, &TBrowserTab::TabVisibleChanged, this, [this, tab, inFront](bool visible) {
+    if (visible && (inFront || !FActive)) ActivatePage(tab);
+  }, Qt::SingleShotConnection);
   return tab;
 }
 

@@ -321,6 +321,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TConfirmCase{"Silent", true, false, false, false, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(TabManagerTest, APopupTabThatShowsWithoutAnyOtherTabComesToTheFront) {
+  TTabManager& manager = Make();
+  TBrowserTab* popup = manager.NewWindowTab();
+  EXPECT_EQ(Strip(), "-(hidden)");
+  Control(popup).Script(Url("P")).Title("P");
+  popup->Browser()->Control()->Navigate(Url("P"));
+  EXPECT_EQ(Strip(), "*P");
+}
+
 TEST_F(TabManagerTest, CloseAllKeepsAVisibleTabWhenTheFirstPageIsHidden) {
   Options().SetBool(TBoolOption::ConfirmCloseAll, false);
   TTabManager& manager = Make();
