@@ -1,7 +1,7 @@
 #include "shell/main_window/address_box.h"
 
-#include <QKeyEvent>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "integration/typed_urls.h"

@@ -107,10 +107,9 @@ bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::Navigat
   if (FSafety->HandleErrorPageAction(url, type)) return false;
   bool cancel = false;
   Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
-  if (cancel) {
-    FRefusedRequest = url;
-    return false;
-  }
+  // Only the latest request can be the one the engine starts a load for.
+  FRefusedRequest = cancel ? url : QUrl();
+  if (cancel) return false;
   if (type != QWebEnginePage::NavigationTypeRedirect) {
     CompleteSubFrames();
     FSecureLock.StartLoad();
