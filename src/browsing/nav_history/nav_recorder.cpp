@@ -23,11 +23,16 @@ void TNavRecorder::BeforeNavigate2(TNavFrame frame, bool topFrame, const QString
 }
 
 void TNavRecorder::NavigationCancelled(TNavFrame frame) {
-  if (frame && frame == FPendingFrame) FPendingFrame = 0;
+  if (!frame || frame != FPendingFrame) return;
+  FPendingFrame = 0;
+  if (const std::optional<QString> held = std::exchange(FHeldTitle, std::nullopt)) FHistory.SetCurrentTitle(*held);
 }
 
+// The new entry takes the title the engine has now; one held while the
+// navigation was pending is older.
 void TNavRecorder::NavigateComplete2(TNavFrame frame, const QString& url) {
   if (!FPendingFrame || frame != FPendingFrame) return;
+  FHeldTitle.reset();
   RecordCompleted(url);
   FPendingFrame = 0;
 }
@@ -82,7 +87,13 @@ void TNavRecorder::AppendAfterCurrent(const QString& title, const QString& url) 
   FHistory.Push(title, url, FHistory.Position() + 1, FPendingTarget);
 }
 
-void TNavRecorder::TitleChange(const QString& title) { FHistory.SetCurrentTitle(title); }
+void TNavRecorder::TitleChange(const QString& title) {
+  if (FPendingFrame && FPendingIsTop) {
+    FHeldTitle = title;
+  } else {
+    FHistory.SetCurrentTitle(title);
+  }
+}
 
 void TNavRecorder::CommandStateChange(int command, bool enabled) {
   if (command == kCommandForward)

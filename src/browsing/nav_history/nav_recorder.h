@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 #include "browsing/nav_history/nav_history_engine.h"
 #include "browsing/nav_history/nav_stack.h"
@@ -44,6 +45,9 @@ class TNavRecorder {
   // being followed, so that later navigations are recorded again.
   void NavigationCancelled(TNavFrame frame);
   void NavigateComplete2(TNavFrame frame, const QString& url);
+  // The engine names the coming page (often by its address) before its
+  // commit is reported: while a top-level navigation is pending a title is
+  // held, and the current entry gets it only if that navigation is refused.
   void TitleChange(const QString& title);
   void CommandStateChange(int command, bool enabled);
 
@@ -60,6 +64,7 @@ class TNavRecorder {
   TNavFrame FPendingFrame = 0;
   bool FPendingIsTop = false;
   QString FPendingTarget;
+  std::optional<QString> FHeldTitle;
   int FHistoryLen = 0;
   int FFrameCount = 0;
   bool FBackEnabled = false;

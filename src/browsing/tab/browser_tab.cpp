@@ -76,6 +76,7 @@ void TBrowserTab::SetTag(int tag) {
 // Caption and title.
 
 void TBrowserTab::SetCaptionText(const QString& text) {
+  FCaptionIsRequestedAddress = false;
   FHint = text;
   QString caption;
   if (!FStickyTitle.isEmpty()) {
@@ -117,7 +118,10 @@ void TBrowserTab::ToggleStickyTitle() {
 void TBrowserTab::NavigateTo(const QString& url) {
   if (!FBrowser) return;
   FNavigationRequested = true;
-  if (!FLocked) SetCaptionText(url);
+  if (!FLocked) {
+    SetCaptionText(url);
+    FCaptionIsRequestedAddress = true;
+  }
   if (url == kBlankAddress) {
     MakeBlank();
   } else {
@@ -189,6 +193,16 @@ void TBrowserTab::WriteBlankPageWhenReady() {
   if (!document || control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
   FBlankPending = false;
   document->SetBodyHtml(kBlankPage);
+}
+
+// The address asked for stands as the caption until the page names itself.
+// A load that ends unnamed (its answer became a download, or the page came
+// again under the title it had, which the engine does not report twice)
+// gives the caption back to the page shown.
+void TBrowserTab::RestoreCaptionFromPage() {
+  if (!FCaptionIsRequestedAddress) return;
+  const QString name = LocationName();
+  SetCaptionText(name.isEmpty() ? LocationURL() : name);
 }
 
 void TBrowserTab::FollowNextLink() {

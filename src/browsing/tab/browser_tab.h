@@ -173,6 +173,7 @@ class TBrowserTab : public QFrame {
   void ResetToBlank();
   void ReplaceWithBlankTab();
   void WriteBlankPageWhenReady();
+  void RestoreCaptionFromPage();
 
   // Reactions to the control's events.
   void OnBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
@@ -219,4 +220,6 @@ class TBrowserTab : public QFrame {
   int FTag = 0;
   bool FBlankPending = false;
   bool FNavigationRequested = false;
+  // The caption is the address NavigateTo was given, not a page's title.
+  bool FCaptionIsRequestedAddress = false;
 };

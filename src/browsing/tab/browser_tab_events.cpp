@@ -153,6 +153,7 @@ void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
     FNavigationRequested = false;
     FOwner.ShowAddress(this, AddressShownFor(url));
     SetIconState(2);
+    RestoreCaptionFromPage();
   }
   if (FPendingNavigation != 0 && frame == FPendingNavigation) {
     MarkComplete(IsActive());

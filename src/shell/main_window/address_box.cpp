@@ -1,5 +1,6 @@
 #include "shell/main_window/address_box.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ TAddressBox::TAddressBox(QWidget* parent) : QComboBox(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   addItems(LoadTypedUrls(kHistoryLength));
   setCurrentIndex(-1);
-  connect(this, &QComboBox::activated, this, [this](int index) { Q_EMIT AddressEntered(itemText(index)); });
+  connect(this, &QComboBox::activated, this, [this](int index) { Q_EMIT EntryChosen(itemText(index)); });
 }
 
 void TAddressBox::ShowAddress(const QString& url) {
@@ -47,6 +48,15 @@ void TAddressBox::SaveHistory() {
 void TAddressBox::FocusAndSelect() {
   setFocus(Qt::ShortcutFocusReason);
   lineEdit()->selectAll();
+}
+
+// The list would open on the entry chosen last, which Enter or a click on
+// the arrow then opens again; the entry of the page shown is the one to
+// start from.
+void TAddressBox::showPopup() {
+  QComboBox::showPopup();
+  const int shown = findText(currentText().trimmed(), Qt::MatchFixedString);
+  view()->setCurrentIndex(shown >= 0 ? model()->index(shown, modelColumn()) : QModelIndex());
 }
 
 void TAddressBox::keyPressEvent(QKeyEvent* event) {

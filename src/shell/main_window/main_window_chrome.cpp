@@ -70,6 +70,12 @@ void TfrmMain::BuildToolbars() {
   connect(cboAddress, &TAddressBox::AddressEntered, this, [this](const QString& text) {
     OpenLocation(text, Options().GetBool(TBoolOption::AddressNewWin));
   });
+  // Choosing the page already shown (the list opens on it) opens nothing:
+  // it would load the page again.
+  connect(cboAddress, &TAddressBox::EntryChosen, this, [this](const QString& entry) {
+    if (entry.compare(ActiveUrl(), Qt::CaseInsensitive) == 0) return;
+    OpenLocation(entry, Options().GetBool(TBoolOption::AddressNewWin));
+  });
 
   bars->addWidget(FMenuBar);
   bars->addWidget(tbMain);

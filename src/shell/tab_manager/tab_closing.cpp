@@ -41,16 +41,18 @@ void TTabManager::ActivateSuccessor(TBrowserTab* closing) {
 void TTabManager::DestroyTab(TBrowserTab* tab) { FreePage(tab); }
 
 // The page leaves the model at once and is deleted from the event loop: the
-// call often comes from inside one of the tab's own events.
+// call often comes from inside one of the tab's own events. An active page
+// hands the front to its successor before it goes, so the views never show
+// the front without a page.
 void TTabManager::FreePage(TBrowserTab* tab) {
   if (PageIndexOf(tab) < 0) return;
-  TBrowserTab* successor = tab == FActive ? SuccessorOf(tab) : nullptr;
   const bool wasActive = tab == FActive;
+  if (wasActive) SetActive(SuccessorOf(tab));
   FPages.removeAll(tab);
   disconnect(tab, &QObject::destroyed, this, nullptr);
   Q_EMIT PageRemoved(tab);
   tab->deleteLater();
-  if (wasActive) ActivatePage(successor);
+  if (wasActive) TabChanged();
 }
 
 void TTabManager::CloseTab(TBrowserTab* tab) {

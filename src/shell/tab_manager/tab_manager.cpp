@@ -119,23 +119,26 @@ int TTabManager::InsertionIndex(int whenNoActivePage) const {
   return PageIndexOf(FActive) + 1;
 }
 
-// A new tab always becomes the active page; callers that open it behind
-// give the activation back.
-TBrowserTab* TTabManager::CreateTab(int pageIndex, bool hidden) {
+// Only a tab opened in front becomes the active page: one that opens behind
+// or waits hidden never takes the front, not even for a moment.
+TBrowserTab* TTabManager::CreateTab(int pageIndex, bool hidden, bool inFront) {
   auto* tab = new TBrowserTab(*this, hidden, FSettings.HelperClassIds);
   const int index = pageIndex < 0 || pageIndex > FPages.size() ? FPages.size() : pageIndex;
   FPages.insert(index, tab);
   connect(tab, &QObject::destroyed, this, &TTabManager::Forget);
   Q_EMIT PageInserted(tab, index);
-  SetActive(tab);
+  if (inFront) SetActive(tab);
   return tab;
 }
 
-// A tab freed elsewhere (by its parent widget when the window goes) leaves
-// the model.
+// A tab freed elsewhere (by its parent widget) leaves the model; when it was
+// the active one, its successor takes its place.
 void TTabManager::Forget(QObject* tab) {
-  FPages.removeIf([tab](TBrowserTab* page) { return static_cast<QObject*>(page) == tab; });
-  if (static_cast<QObject*>(FActive) == tab) FActive = nullptr;
+  const auto isTab = [tab](const TBrowserTab* page) { return static_cast<const QObject*>(page) == tab; };
+  const bool wasActive = isTab(FActive);
+  if (wasActive) FActive = SuccessorOf(FActive);
+  FPages.removeIf(isTab);
+  if (wasActive) Q_EMIT ActivePageChanged(FActive);
 }
 
 bool TTabManager::IsIdleBlank(const TBrowserTab* tab) const {
@@ -149,33 +152,32 @@ TBrowserTab* TTabManager::NewTab() {
     ActivatePage(FActive);
     return FActive;
   }
-  TBrowserTab* tab = CreateTab(InsertionIndex(0), false);
+  TBrowserTab* tab = CreateTab(InsertionIndex(0), false, true);
   TabChanged();
   return tab;
 }
 
-// The tab stays hidden until its first navigation is accepted.
+// The tab stays hidden, behind the active one, until its first navigation
+// is accepted; it comes to the front then with NewInFront, or when there is
+// no other to be in front.
 TBrowserTab* TTabManager::NewWindowTab() {
-  TBrowserTab* previous = FActive;
-  TBrowserTab* tab = CreateTab(InsertionIndex(0), true);
-  if (FSettings.NewInFront) {
-    tab->ActivateOnNavigate = true;
-    TabChanged();
-  } else {
-    SetActive(previous);
-  }
+  TBrowserTab* tab = CreateTab(InsertionIndex(0), true, false);
+  const bool inFront = FSettings.NewInFront;
+  tab->ActivateOnNavigate = inFront;
+  connect(tab, &TBrowserTab::TabVisibleChanged, this, [this, tab, inFront](bool visible) {
+    if (visible && (inFront || !FActive)) ActivatePage(tab);
+  }, Qt::SingleShotConnection);
   return tab;
 }
 
 TBrowserTab* TTabManager::NewTabBehind() {
   if (IsIdleBlank(FActive)) return FActive;
-  TBrowserTab* previous = FActive;
-  TBrowserTab* tab = CreateTab(InsertionIndex(1), false);
-  if (FSettings.NewInFront) {
+  const bool inFront = FSettings.NewInFront || !FActive;
+  TBrowserTab* tab = CreateTab(InsertionIndex(1), false, inFront);
+  if (inFront) {
     TabChanged();
   } else {
     tab->ActivateOnNavigate = true;
-    SetActive(previous);
   }
   return tab;
 }

@@ -66,7 +66,11 @@ class TTabManagerHost {
 // of the pages (hidden ones included), the active page, where a new page
 // goes, which page follows a closed one, the list of recently closed tabs
 // and the close commands. It creates the tabs, owns them until it frees
-// them, and tells the views (strip, page stack) through its signals.
+// them, and tells the views (strip, page stack) through its signals; they
+// choose nothing themselves.
+//
+// After every operation the active page is one with a tab in the strip, and
+// there is one whenever the strip shows a tab.
 //
 // Every tab reports what the window shows of it (status text, progress,
 // address, history flags, indicators); the manager is the one filter that
@@ -194,7 +198,7 @@ class TTabManager : public QObject, public TTabOwner {
   void ActivePageChanged(TBrowserTab* tab);
 
  private:
-  TBrowserTab* CreateTab(int pageIndex, bool hidden);
+  TBrowserTab* CreateTab(int pageIndex, bool hidden, bool inFront);
   int InsertionIndex(int whenNoActivePage) const;
   bool IsIdleBlank(const TBrowserTab* tab) const;
   void SetActive(TBrowserTab* tab);

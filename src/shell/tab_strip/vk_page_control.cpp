@@ -51,10 +51,6 @@ void TVKPageControl::InsertPage(QWidget* page, int pageIndex, bool visible) {
   FStack->addWidget(page);
   // A page deleted without being removed must not leave a tab behind.
   connect(page, &QObject::destroyed, this, &TVKPageControl::ForgetPage);
-  if (!FActivePage) {
-    FActivePage = page;
-    FStack->setCurrentWidget(page);
-  }
   SyncTabs();
 }
 
@@ -75,13 +71,10 @@ void TVKPageControl::ForgetPage(QObject* page) {
     }
 }
 
+// Which page follows a removed active page is its owner's choice.
 void TVKPageControl::RemoveEntry(int index) {
-  const bool wasActive = FPages[index].Page == FActivePage;
+  if (FPages[index].Page == FActivePage) FActivePage = nullptr;
   FPages.removeAt(index);
-  if (wasActive) {
-    FActivePage = NeighbourWithTab(index);
-    if (FActivePage) FStack->setCurrentWidget(FActivePage);
-  }
   SyncTabs();
 }
 
@@ -305,12 +298,4 @@ void TVKPageControl::OnTabDragDropped(int draggedTab, int targetTab) {
   QWidget* page = FPages[from].Page;
   MovePage(page, to);
   Q_EMIT PageShifted(page, to);
-}
-
-QWidget* TVKPageControl::NeighbourWithTab(int pageIndex) const {
-  for (int i = pageIndex; i < FPages.size(); ++i)
-    if (FPages[i].Visible) return FPages[i].Page;
-  for (int i = qMin(pageIndex, int(FPages.size())) - 1; i >= 0; --i)
-    if (FPages[i].Visible) return FPages[i].Page;
-  return FPages.isEmpty() ? nullptr : FPages.first().Page;
 }

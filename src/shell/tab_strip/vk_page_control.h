@@ -33,10 +33,10 @@ class TVKPageControl : public QWidget {
   int PageIndexOf(const QWidget* page) const;
 
   // Inserts page at pageIndex (-1 or beyond the end: appends), with or
-  // without a tab. The first page becomes the active one.
+  // without a tab. The active page stays as it was.
   void InsertPage(QWidget* page, int pageIndex, bool visible);
-  // Takes the page out (not deleted). When it was active, the next page
-  // with a tab at its place, else the one before, becomes active.
+  // Takes the page out (not deleted). When it was active, no page is active
+  // until the owner says which one follows.
   void RemovePage(QWidget* page);
   // Moves the page to newPageIndex; the pages between shift by one.
   void MovePage(QWidget* page, int newPageIndex);
@@ -151,7 +151,6 @@ class TVKPageControl : public QWidget {
   void ForgetPage(QObject* page);
   void RemoveEntry(int index);
   void OnTabDragDropped(int draggedTab, int targetTab);
-  QWidget* NeighbourWithTab(int pageIndex) const;
 
   QList<TPageEntry> FPages;
   QWidget* FActivePage = nullptr;

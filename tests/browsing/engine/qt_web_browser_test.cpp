@@ -135,6 +135,29 @@ TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
   EXPECT_EQ(FControl->LocationName(), "Second");
 }
 
+// A refused navigation, typed or clicked, is asked for once and starts no
+// load: a listener that opens the address elsewhere opens it once, and the
+// page shown reports no progress.
+TEST_F(QtWebBrowserTest, ARefusedNavigationIsAskedOnceAndStartsNoLoad) {
+  Load(*FControl, FServer.Url("/a.htm"));
+  const QString b = FServer.Url("/b.htm");
+  FEvents->CancelNavigationTo(b);
+  const auto refuse = [&](const std::function<void()>& navigate) {
+    FEvents->Clear();
+    navigate();
+    ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("BeforeNavigate2 top " + b); }));
+    // Time for whatever else the refusal would cause to arrive.
+    WaitFor([] { return false; }, 500);
+    EXPECT_EQ(FEvents->Lines({"BeforeNavigate2", "ProgressChange", "DownloadBegin", "NavigateError"}),
+              QStringList("BeforeNavigate2 top " + b));
+    EXPECT_FALSE(FControl->Busy());
+  };
+  refuse([&] { FControl->Navigate(b); });
+  refuse([&] { FControl->RunScript("document.links[0].click()"); });
+  EXPECT_EQ(FControl->LocationURL(), FServer.Url("/a.htm"));
+  EXPECT_FALSE(FServer.Requests().contains("/b.htm"));
+}
+
 TEST_F(QtWebBrowserTest, NewWindowIsShownByTheControlHandedBack) {
   std::unique_ptr<TQtWebBrowser> shown;
   std::unique_ptr<TEventRecorder> shownEvents;

@@ -259,6 +259,31 @@ TEST(TNavRecorder, PendingNavigationRules) {
   EXPECT_EQ(tab.History(), "F M@main O@left *T");
 }
 
+// The order Qt WebEngine reports a page in: its address as its title before
+// the commit is heard, its own title some time after it.
+TEST(TNavRecorder, ATitleBeforeTheCommitNamesTheComingPageNotTheCurrentOne) {
+  TTab tab;
+  for (const QString url : {"A", "B", "C"}) {
+    tab.Recorder.BeforeNavigate2(kTop, true, url, QString());
+    tab.Recorder.TitleChange(url);
+    tab.Recorder.CommandStateChange(TNavRecorder::kCommandBack, tab.Engine.Length > 0);
+    tab.Engine.Length += 1;
+    tab.Engine.Title = url;
+    tab.Recorder.NavigateComplete2(kTop, url);
+    tab.Recorder.TitleChange("Title " + url);
+  }
+  EXPECT_EQ(Describe(BackMenuItems(tab.Recorder.History())), "Title B|B|-1, Title A|A|-2");
+  EXPECT_EQ(tab.Recorder.History().Entry(2).Title, "Title C");
+
+  // A refused navigation leaves the page: a title heard meanwhile is its own.
+  tab.Recorder.BeforeNavigate2(kTop, true, "D", QString());
+  tab.Recorder.TitleChange("C renamed");
+  tab.Recorder.NavigationCancelled(kTop);
+  EXPECT_EQ(tab.Recorder.History().Entry(2).Title, "C renamed");
+  tab.Recorder.TitleChange("C again");
+  EXPECT_EQ(tab.Recorder.History().Entry(2).Title, "C again");
+}
+
 TEST(TNavRecorder, GoHistoryMovesPageAndPositionWithinBounds) {
   struct Case {
     const char* name;

@@ -102,6 +102,35 @@ TEST_F(BrowserTabTest, ALoadRunsFromNavigatingToComplete) {
   EXPECT_FALSE(tab->Secure());
 }
 
+// The caption shows the address asked for until the page names itself; a
+// load that brings no new name leaves the caption to the page shown.
+TEST_F(BrowserTabTest, TheCaptionIsTheAddressAskedForUntilAPageNamesItself) {
+  struct Case {
+    const char* name;
+    QString url;
+    QString caption;
+  };
+  const Case cases[] = {
+      {"a new page: its title", "http://s/b", "B"},
+      {"a download: the page stays", "http://s/file.bin", "A"},
+      {"the same page again, named as before", "http://s/a", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFakeTabOwner owner;
+    TBrowserTab* tab = owner.Add();
+    Control(tab).Script("http://s/file.bin").Download();
+    Load(tab, "http://s/a");
+    Control(tab).Script("http://s/b").Title("B");
+    Control(tab).SetDeferred(true);
+    tab->NavigateTo(c.url);
+    EXPECT_EQ(tab->Caption(), c.url);
+    Control(tab).Finish();
+    EXPECT_EQ(tab->Caption(), c.caption);
+    EXPECT_EQ(Control(tab).LocationURL(), c.url == "http://s/b" ? c.url : "http://s/a");
+  }
+}
+
 TEST_F(BrowserTabTest, ScriptAddressesStartNoLoad) {
   TBrowserTab* tab = FOwner.Add();
   Load(tab, "http://s/a");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
+#include "shell/main_window/address_box.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
 
@@ -108,6 +110,34 @@ TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
   window.OpenRequest("http://second.test/", true);
   EXPECT_EQ(Addresses(window), QStringList({"http://same.test/", "http://second.test/"}));
   EXPECT_EQ(window.ActiveUrl(), "http://second.test/");
+}
+
+// The address list opens on the page shown: choosing that entry loads
+// nothing, another entry is opened once.
+TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageShown) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  Options().SetBool(TBoolOption::AddressNewWin, false);
+  TfrmMain window;
+  window.show();
+  window.OpenRequest("http://other.test/", false);
+  window.OpenRequest("http://shown.test/", false);
+  auto* box = window.findChild<TAddressBox*>("cboAddress");
+  ASSERT_NE(box, nullptr);
+  const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
+  const QString visited = control.History().join(' ');
+
+  // The list opens on the page shown, not on the entry chosen last.
+  box->setCurrentIndex(box->findText("http://other.test/"));
+  box->ShowAddress("http://shown.test/");
+  box->showPopup();
+  EXPECT_EQ(box->view()->currentIndex().row(), box->findText("http://shown.test/"));
+  box->hidePopup();
+
+  Q_EMIT box->activated(box->findText("http://shown.test/"));
+  EXPECT_EQ(control.History().join(' ').toStdString(), visited.toStdString());
+  Q_EMIT box->activated(box->findText("http://other.test/"));
+  EXPECT_EQ(control.History().join(' ').toStdString(), (visited + " http://other.test/").toStdString());
+  EXPECT_EQ(window.Tabs().PageCount(), 1);
 }
 
 struct TFullScreenCase {

@@ -39,6 +39,7 @@ class TabManagerTest : public ::testing::Test {
     InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
   }
   void TearDown() override {
+    if (FManager) ExpectTheActivePageHasATab(*FManager);
     FManager.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InstallLanguage(nullptr);
@@ -46,6 +47,7 @@ class TabManagerTest : public ::testing::Test {
 
   TTabManager& Make(TTabManagerSettings settings = {}) {
     FManager = std::make_unique<TTabManager>(FHost, settings);
+    FHost.Model = FManager.get();
     return *FManager;
   }
 
@@ -74,8 +76,10 @@ class TabManagerTest : public ::testing::Test {
   }
 
   // The pages as text: captions in page order, "*" before the active one,
-  // "(hidden)" after one that has no tab.
+  // "(hidden)" after one that has no tab. Every step a test reads this way
+  // is checked for the active-tab rule too.
   QString Strip() const {
+    ExpectTheActivePageHasATab(*FManager);
     QStringList words;
     for (TBrowserTab* tab : FManager->Pages()) {
       QString word = tab->Caption().isEmpty() ? "-" : ShortCaption(tab);
@@ -317,6 +321,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TConfirmCase{"Silent", true, false, false, false, true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+TEST_F(TabManagerTest, APopupTabThatShowsWithoutAnyOtherTabComesToTheFront) {
+  TTabManager& manager = Make();
+  TBrowserTab* popup = manager.NewWindowTab();
+  EXPECT_EQ(Strip(), "-(hidden)");
+  Control(popup).Script(Url("P")).Title("P");
+  popup->Browser()->Control()->Navigate(Url("P"));
+  EXPECT_EQ(Strip(), "*P");
+}
+
 TEST_F(TabManagerTest, CloseAllKeepsAVisibleTabWhenTheFirstPageIsHidden) {
   Options().SetBool(TBoolOption::ConfirmCloseAll, false);
   TTabManager& manager = Make();
@@ -365,16 +378,16 @@ TEST_F(TabManagerTest, ARefusedPopupTabIsSweptAndItsOpenerBecomesActiveAgain) {
   FHost.AcceptFirst = false;
   popup->Browser()->Control()->Navigate(Url("ad"));
   EXPECT_TRUE(popup->Closing);
-  EXPECT_EQ(Strip(), "A B *-(hidden)");
+  EXPECT_EQ(Strip(), "A *B -(hidden)");
   FHost.Log.clear();
 
-  // The tab asked for the delayed sweep.
+  // The tab asked for the delayed sweep; the front never left the opener.
   QEventLoop loop;
   QObject::connect(&manager, &TTabManager::PageRemoved, &loop, &QEventLoop::quit);
   QTimer::singleShot(10000, &loop, &QEventLoop::quit);
   loop.exec();
   EXPECT_EQ(Strip(), "A *B");
-  EXPECT_EQ(FHost.LogOf({"ActiveTabChanged"}), QStringList{"ActiveTabChanged B"});
+  EXPECT_EQ(FHost.LogOf({"ActiveTabChanged"}), QStringList{});
 }
 
 TEST_F(TabManagerTest, ClosingAPopupTabBeforeItShowsGivesTheFrontBackToItsOpener) {
@@ -385,12 +398,42 @@ TEST_F(TabManagerTest, ClosingAPopupTabBeforeItShowsGivesTheFrontBackToItsOpener
   EXPECT_EQ(Strip(), "*A");
 }
 
-TEST_F(TabManagerTest, AnAcceptedPopupTabShowsItself) {
-  TTabManager& manager = MakeWith("*A B");
-  TBrowserTab* popup = manager.NewWindowTab();
-  Control(popup).Script(Url("P")).Title("P");
-  popup->Browser()->Control()->Navigate(Url("P"));
-  EXPECT_EQ(Strip(), "*A P B");
+TEST_F(TabManagerTest, AnAcceptedPopupTabShowsItselfInFrontWithNewInFront) {
+  for (const bool inFront : {false, true}) {
+    TTabManagerSettings settings;
+    settings.NewInFront = inFront;
+    TTabManager& manager = MakeWith("*A B", settings);
+    TBrowserTab* popup = manager.NewWindowTab();
+    EXPECT_EQ(Strip(), "*A -(hidden) B");
+    Control(popup).Script(Url("P")).Title("P");
+    popup->Browser()->Control()->Navigate(Url("P"));
+    EXPECT_EQ(Strip(), inFront ? "A *P B" : "*A P B");
+  }
+}
+
+// A tab that opens behind, or waits hidden for its first address, never
+// takes the front, not even for a moment; a closing active tab hands the
+// front to its successor before it leaves, so no view has to choose one.
+TEST_F(TabManagerTest, TheFrontMovesOnlyToTabsThatShowAndBeforeTheActiveOneGoes) {
+  TTabManager& manager = MakeWith("*A B C");
+  QStringList events;
+  QObject::connect(&manager, &TTabManager::ActivePageChanged,
+                   [&](TBrowserTab* tab) { events << "active " + (tab ? ShortCaption(tab) : "none"); });
+  QObject::connect(&manager, &TTabManager::PageInserted, [&](TBrowserTab*, int index) {
+    events << QString("inserted %1").arg(index);
+  });
+  QObject::connect(&manager, &TTabManager::PageRemoved, [&](TBrowserTab* tab) { events << "removed " + ShortCaption(tab); });
+
+  Load(manager.NewTabBehind(), "N");
+  manager.NewWindowTab();
+  EXPECT_EQ(events, QStringList({"inserted 1", "inserted 1"}));
+  EXPECT_EQ(Strip(), "*A -(hidden) N B C");
+
+  events.clear();
+  manager.ActivatePage(Named("B"));
+  manager.CloseTab(Named("B"));
+  EXPECT_EQ(events, QStringList({"active B", "active N", "removed B"}));
+  EXPECT_EQ(Strip(), "A -(hidden) *N C");
 }
 
 TEST_F(TabManagerTest, MovePageShiftsThePagesBetween) {
@@ -603,11 +646,12 @@ TEST_F(TabManagerTest, ChoosingABackgroundTabMarksItsPageSeen) {
 }
 
 TEST_F(TabManagerTest, TabsGoWithTheManagerAndLeaveItWhenTheViewsFreeThem) {
-  TTabManager& manager = MakeWith("A *B C");
+  MakeWith("A *B C");
   QPointer<TBrowserTab> a(Named("A"));
   delete Named("B");
-  EXPECT_EQ(Strip(), "A C");
-  EXPECT_EQ(manager.GetActivePage(), nullptr);
+  EXPECT_EQ(Strip(), "*A C");
+  delete Named("C");
+  EXPECT_EQ(Strip(), "*A");
   FManager.reset();
   EXPECT_TRUE(a.isNull());
 }

@@ -80,11 +80,15 @@ TEST(PageControlTest, ProgrammaticActivationEmitsNothingAndHiddenPagesStayInPlac
   EXPECT_EQ(strip.Bar().count(), 2);
   EXPECT_EQ(strip.Bar().currentIndex(), 1);
 
-  // Removing the active page makes the next page with a tab active (here
-  // none after it, so the one before).
+  // Which page follows a removed active page is the owner's choice: the
+  // strip picks none of its own, and a new page does not take the front.
   strip.Strip().RemovePage(strip.Page("B"));
-  EXPECT_EQ(strip.Strip().ActivePage(), strip.Page("A"));
+  EXPECT_EQ(strip.Strip().ActivePage(), nullptr);
   EXPECT_EQ(strip.Order(), "A H(hidden)");
+  strip.Strip().InsertPage(new QWidget(&strip.Strip()), -1, true);
+  EXPECT_EQ(strip.Strip().ActivePage(), nullptr);
+  strip.Strip().SetActivePage(strip.Page("A"));
+  EXPECT_EQ(strip.Bar().currentIndex(), 0);
 }
 
 TEST(PageControlTest, ADeletedPageLeavesNoTab) {
@@ -92,7 +96,7 @@ TEST(PageControlTest, ADeletedPageLeavesNoTab) {
   delete strip.Page("B");
   EXPECT_EQ(strip.Order(), "A C");
   EXPECT_EQ(strip.Bar().count(), 2);
-  EXPECT_EQ(strip.Strip().ActivePage(), strip.Page("C"));
+  EXPECT_EQ(strip.Strip().ActivePage(), nullptr);
   EXPECT_FALSE(strip.Strip().grab().isNull());
 }
 

@@ -13,7 +13,8 @@ TStripFixture::TStripFixture(const QString& layout) : FStrip(std::make_unique<TV
     FPages.insert(word, page);
     FStrip->InsertPage(page, -1, !hidden);
     FStrip->SetPageCaption(page, word);
-    if (isActive) active = page;
+    // The first page is active unless another is marked.
+    if (isActive || !active) active = page;
   }
   if (active) FStrip->SetActivePage(active);
   FStrip->resize(800, 300);

@@ -7,7 +7,8 @@
 #include "shell/tab_strip/vk_page_control.h"
 
 // A tab strip written as text: "A *B C(hidden)" makes three pages named A,
-// B and C, B active, C without a tab. Captions are the names.
+// B and C, B active (the first page when none is marked), C without a tab.
+// Captions are the names.
 class TStripFixture {
  public:
   explicit TStripFixture(const QString& layout);

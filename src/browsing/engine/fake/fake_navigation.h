@@ -26,6 +26,8 @@ class TFakeNavigation {
   TFakeNavigation& Links(QList<TDocumentLink> links) { FLinks = std::move(links); return *this; }
   TFakeNavigation& Html(QString bodyHtml) { FBodyHtml = std::move(bodyHtml); return *this; }
   TFakeNavigation& SecureLock(int level) { FSecureLock = level; return *this; }
+  // The answer is a file to download: nothing commits, the page shown stays.
+  TFakeNavigation& Download() { FDownload = true; return *this; }
 
   QString TitleFor(const QString& url) const { return FHasTitle ? FTitle : url; }
   const QList<TFakeFrame>& Frames() const { return FFrames; }
@@ -35,6 +37,7 @@ class TFakeNavigation {
   const QList<TDocumentLink>& DocumentLinks() const { return FLinks; }
   const QString& BodyHtml() const { return FBodyHtml; }
   int SecureLockLevel() const { return FSecureLock; }
+  bool IsDownload() const { return FDownload; }
 
  private:
   QString FTitle;
@@ -46,4 +49,5 @@ class TFakeNavigation {
   QList<TDocumentLink> FLinks;
   QString FBodyHtml;
   int FSecureLock = 0;
+  bool FDownload = false;
 };

@@ -80,9 +80,16 @@ void TFakeWebBrowser::Stop() {
 void TFakeWebBrowser::Complete() {
   const TPendingLoad load = *FPending;
   const TFakeNavigation script = FScripts.value(load.Url);
+  if (script.IsDownload()) {
+    EndWithoutDocument();
+    return;
+  }
   Commit(load);
-  FTitle = script.TitleFor(load.Url);
-  Q_EMIT TitleChange(FTitle);
+  // Like the engine, the control names the page only when its title differs.
+  if (const QString title = script.TitleFor(load.Url); title != FTitle) {
+    FTitle = title;
+    Q_EMIT TitleChange(FTitle);
+  }
   FDocument.SetFrameCount(script.Frames().size());
   FDocument.SetLinks(script.DocumentLinks());
   FDocument.SetBodyHtml(script.BodyHtml());
@@ -101,6 +108,14 @@ void TFakeWebBrowser::Complete() {
   Q_EMIT DownloadComplete();
   Q_EMIT DocumentComplete(Application(), load.Url);
   for (const QString& url : script.NewWindows()) RequestNewWindow(url);
+}
+
+// The load ends without a new document: the page shown is complete again.
+void TFakeWebBrowser::EndWithoutDocument() {
+  FPending.reset();
+  FReadyState = TReadyState::Complete;
+  Q_EMIT DownloadComplete();
+  Q_EMIT DocumentComplete(Application(), FUrl);
 }
 
 void TFakeWebBrowser::Commit(const TPendingLoad& load) {

@@ -17,7 +17,9 @@
 //   NavigateComplete2, DocumentComplete, ProgressChange per step,
 //   NavigateError (when scripted), SetSecureLockIcon (when it changes),
 //   DownloadComplete, DocumentComplete top, then NewWindow2 per scripted
-//   new-window request.
+//   new-window request. TitleChange only when the title differs from the
+//   page's before; a scripted download commits nothing and ends with
+//   DownloadComplete and DocumentComplete of the page shown.
 //
 // Everything after BeforeNavigate2 is delivered at once, or on Finish() when
 // SetDeferred(true). Addresses without a script load with their address as
@@ -99,6 +101,7 @@ class TFakeWebBrowser : public TWebBrowser {
 
   void Load(const QString& url, int historyIndex);
   void Complete();
+  void EndWithoutDocument();
   void Commit(const TPendingLoad& load);
   void LoadFrame(const TFakeFrame& frame, const QString& targetName);
   void UpdateCommandState();

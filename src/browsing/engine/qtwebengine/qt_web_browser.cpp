@@ -107,6 +107,8 @@ bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::Navigat
   if (FSafety->HandleErrorPageAction(url, type)) return false;
   bool cancel = false;
   Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
+  // Only the latest request can be the one the engine starts a load for.
+  FRefusedRequest = cancel ? url : QUrl();
   if (cancel) return false;
   if (type != QWebEnginePage::NavigationTypeRedirect) {
     CompleteSubFrames();
@@ -206,6 +208,7 @@ void TQtWebBrowser::CompleteSubFrames() {
 }
 
 void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
+  if (IsRefusedLoad(info)) return;
   if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
     FLoading = true;
     FReadyState = TReadyState::Loading;
@@ -214,6 +217,20 @@ void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
     return;
   }
   OnLoadEnded(info);
+}
+
+// The engine starts and ends a load even for a request the listeners
+// refused. That load is nothing to them: it is not announced again (a locked
+// tab would hand it over twice), shows no progress and ends no page.
+bool TQtWebBrowser::IsRefusedLoad(const QWebEngineLoadingInfo& info) {
+  if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
+    const QUrl refused = std::exchange(FRefusedRequest, QUrl());
+    FRefusedLoad = !refused.isEmpty() && info.url() == refused ? refused : QUrl();
+    return !FRefusedLoad.isEmpty();
+  }
+  if (FRefusedLoad.isEmpty() || info.url() != FRefusedLoad) return false;
+  FRefusedLoad = QUrl();
+  return true;
 }
 
 // The engine loads about:blank (and other empty documents) without asking

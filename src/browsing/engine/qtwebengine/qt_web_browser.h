@@ -84,6 +84,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   void OnSubFrameReport(const TPageReport& report);
   void OnLoadingChanged(const QWebEngineLoadingInfo& info);
   void OnLoadEnded(const QWebEngineLoadingInfo& info);
+  bool IsRefusedLoad(const QWebEngineLoadingInfo& info);
   void AnnounceUnrequestedLoad(const QUrl& url);
   void EndLoadKeepingDocument();
   void CommitTopFrame(const QString& url);
@@ -117,6 +118,10 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   bool FTopCommitted = false;
   bool FHasDocument = false;
   bool FLoading = false;
+  // The last top-frame request the listeners refused, until the next load
+  // starts; and the load the engine starts for it all the same, until it ends.
+  QUrl FRefusedRequest;
+  QUrl FRefusedLoad;
   bool FSuppressScriptErrors = false;
   int FSecureLockLevel = 0;
   int FZone = 3;
