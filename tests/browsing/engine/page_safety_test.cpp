@@ -24,7 +24,7 @@
 
 namespace {
 QByteArray SupportFile(const QString& name) {
-  QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../support/" + name);
+  QFile file(QStringLiteral(VK_TEST_SUPPORT_DIR "/") + name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
