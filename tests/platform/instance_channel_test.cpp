@@ -30,16 +30,21 @@ QByteArray Header(quint32 kind, quint32 count) {
   return bytes;
 }
 
-// A client end made without Qt and connected to the channel; -1 when the
-// system refuses one (no descriptor to spare, or the queue is full).
-int ConnectRaw() {
+// Connects a client end made without Qt to the channel.
+bool ConnectToChannel(int end) {
   const QByteArray path = QFile::encodeName(InstanceChannelPath(kChannel));
-  const int end = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-  if (end < 0) return -1;
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-  if (connect(end, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return end;
+  return connect(end, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+// A client end connected to the channel; -1 when the system refuses one (no
+// descriptor to spare, or the queue is full).
+int ConnectRaw() {
+  const int end = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (end < 0) return -1;
+  if (ConnectToChannel(end)) return end;
   close(end);
   return -1;
 }
@@ -179,7 +184,7 @@ TEST(InstanceChannel, DropsAConnectionThatSendsNoWholeRecordWithinSeconds) {
   ASSERT_EQ(write(halfSent, record.constData(), size_t(record.size() / 2)), record.size() / 2);
 
   QByteArray toIdle, toHalfSent;
-  EXPECT_TRUE(WaitFor([&] { return ClosedByChannel(idle, toIdle) & ClosedByChannel(halfSent, toHalfSent); }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return ClosedByChannel(idle, toIdle) && ClosedByChannel(halfSent, toHalfSent); }, 10000));
   EXPECT_EQ(toHalfSent, QByteArray(1, 1)) << "answered as dropped";
   close(idle);
   close(halfSent);
@@ -193,7 +198,7 @@ TEST(InstanceChannel, ManyIdleConnectionsWithFewDescriptorsLeaveTheChannelWithIt
   {
     // Room for every client end, but not for the channel's end of each too.
     TDescriptorLimit limit(260);
-    // Until the system's queue stays full.
+    // Connects until the system's queue stays full.
     for (int refused = 0; refused < 20 && idle.size() < 250;) {
       const int end = ConnectRaw();
       if (end >= 0) {
@@ -222,10 +227,7 @@ TEST(InstanceChannel, ListensAgainAfterADescriptorShortageHasStoppedIt) {
     ASSERT_GE(client, 0);
     std::vector<int> fillers;
     for (int filler; (filler = dup(client)) >= 0;) fillers.push_back(filler);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, QFile::encodeName(path).constData(), size_t(QFile::encodeName(path).size()));
-    ASSERT_EQ(connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(ConnectToChannel(client));
     EXPECT_TRUE(WaitFor([&] { return !QFile::exists(path); }, 5000)) << "the server has given up its socket";
     for (const int filler : fillers) close(filler);
     close(client);

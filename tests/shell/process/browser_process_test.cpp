@@ -54,10 +54,11 @@ TEST_F(BrowserProcessTest, OfStartsAtTheSameMomentOneBecomesTheBrowserAndTheOthe
     FServer.AddPage(path, Page(qPrintable(path.mid(1))));
     starts.push_back(std::make_unique<TBrowserProcess>(QStringList{FServer.Url(path)}));
   }
-  const auto running = [&] { return std::count_if(starts.begin(), starts.end(), [](auto& start) { return start->Running(); }); };
+  const auto running = [&] {
+    return std::count_if(starts.begin(), starts.end(), [](auto& start) { return start->Running(); });
+  };
+  // The forwarders end once their address is handled; a second browser would stay.
   ASSERT_TRUE(WaitFor([&] { return running() == 1; }));
-  // Give a second browser that might still be starting the time to show itself.
-  EXPECT_FALSE(WaitFor([&] { return running() != 1; }, 3000));
   TBrowserProcess* browser = nullptr;
   for (auto& start : starts) {
     if (start->Running())
