@@ -50,15 +50,14 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
   return 0;
 }
 
-// The browser: the inter-instance channel and the automation object live
-// from before the main window is created until after it is gone.
-int RunBrowser(QApplication& app) {
+// The browser: the inter-instance channel (listening since the role was
+// decided) and the automation object live from before the main window is
+// created until after it is gone.
+int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
   SetPageDialogs(std::make_unique<TPageDialogBox>());
   InstallDownloadWindows();
-  TVKHiddenWin hiddenWindow;
-  hiddenWindow.Listen();
   TVarkelionApp automation;
   automation.PublishInstance(nullptr);
   TSessionEndWatcher sessionEnd;
@@ -88,7 +87,8 @@ int main(int argc, char** argv) {
   TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
   line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
   AdoptCommandLine(line, ControlKeyHeld());
-  switch (const TProcessRole role = DecideRoleNow(line)) {
+  TVKHiddenWin hiddenWindow;
+  switch (const TProcessRole role = DecideRoleNow(line, hiddenWindow)) {
     case TProcessRole::Uninstall:
       return RunUninstall();
     case TProcessRole::ServiceFileInstall:
@@ -104,5 +104,5 @@ int main(int argc, char** argv) {
   // The window ends the loop itself once its close sequence has run; hiding
   // it in the tray must not.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RunBrowser(app);
+  return RunBrowser(app, hiddenWindow);
 }

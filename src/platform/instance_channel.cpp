@@ -1,11 +1,18 @@
 #include "platform/instance_channel.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <QtEndian>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -13,6 +20,17 @@ constexpr int kHeaderBytes = 8;
 constexpr char kHandled = 0;
 constexpr char kDropped = 1;
 constexpr int kConnectTimeoutMs = 1000;
+// A forwarder writes its record as soon as it is connected.
+constexpr int kRecordTimeoutMs = 3000;
+// Connections served at once. While this many are open the rest wait in the
+// system's queue instead of costing descriptors; the server itself holds at
+// most a few more, accepted but not yet taken.
+constexpr int kMaxOpenConnections = 32;
+constexpr int kListenCheckMs = 1000;
+// The channel's file name: hex digits of a hash of the class name, which
+// itself is too long to leave room for a runtime folder's path.
+constexpr int kChannelNameLength = 16;
+constexpr qsizetype kMaxSocketPathBytes = sizeof(sockaddr_un::sun_path) - 1;
 
 bool IsKnownKind(quint32 kind) {
   return kind == quint32(TInstanceKind::NewTab) || kind == quint32(TInstanceKind::CurrentTab);
@@ -32,11 +50,22 @@ bool IsPrivateFolder(const QByteArray& path) {
   return true;
 }
 
+QString ChannelFolderIn(const QString& base) { return base + QStringLiteral("/varkelion"); }
+
+bool HasRoomForChannelName(const QString& folder) {
+  return QFile::encodeName(folder).size() + 1 + kChannelNameLength <= kMaxSocketPathBytes;
+}
+
 QString PrivateRuntimeFolder() {
   QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (base.isEmpty() || !IsPrivateFolder(QFile::encodeName(base)))
-    base = QDir::tempPath() + QStringLiteral("/varkelion-%1").arg(geteuid());
-  const QString folder = base + QStringLiteral("/varkelion");
+  if (base.isEmpty() || !IsPrivateFolder(QFile::encodeName(base)) || !HasRoomForChannelName(ChannelFolderIn(base))) {
+    // Empty when the temporary folder named in the environment does not exist.
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty()) return {};
+    base = temp + QStringLiteral("/varkelion-%1").arg(geteuid());
+  }
+  const QString folder = ChannelFolderIn(base);
+  if (!HasRoomForChannelName(folder)) return {};
   for (const QString& path : {base, folder}) {
     const QByteArray native = QFile::encodeName(path);
     mkdir(native.constData(), 0700);
@@ -51,6 +80,47 @@ bool PeerIsSameUser(const QLocalSocket* socket) {
   if (getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
     return false;
   return credentials.uid == geteuid();
+}
+
+// An exclusive lock on the file for as long as the object lives; the
+// system drops it when the process ends. Without a descriptor to spare the
+// channel is taken unlocked, as it would be by a start on its own.
+class TChannelLock {
+ public:
+  explicit TChannelLock(const QString& path)
+      : FFile(open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    while (FFile >= 0 && flock(FFile, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  ~TChannelLock() {
+    if (FFile >= 0) close(FFile);
+  }
+  TChannelLock(const TChannelLock&) = delete;
+  TChannelLock& operator=(const TChannelLock&) = delete;
+
+ private:
+  int FFile;
+};
+
+enum class TProbe { Live, Absent, Unknown };
+
+// A connection that is made, or that still waits in a busy instance's queue
+// when the time is up, shows a live instance; a refused connection or a
+// missing socket file shows none.
+TProbe ProbeChannel(const QString& path, QString& failure) {
+  QLocalSocket probe;
+  probe.connectToServer(path);
+  if (probe.waitForConnected(kConnectTimeoutMs) || probe.state() == QLocalSocket::ConnectingState)
+    return TProbe::Live;
+  if (probe.error() == QLocalSocket::ConnectionRefusedError || probe.error() == QLocalSocket::ServerNotFoundError)
+    return TProbe::Absent;
+  failure = path + QStringLiteral(": ") + probe.errorString();
+  return TProbe::Unknown;
+}
+
+void Answer(QLocalSocket* socket, char answer) {
+  socket->write(&answer, 1);
+  socket->disconnectFromServer();
 }
 }  // namespace
 
@@ -77,62 +147,122 @@ std::optional<TInstanceRecord> DecodeInstanceRecord(const QByteArray& bytes) {
 
 QString InstanceChannelPath(const QString& className) {
   const QString folder = PrivateRuntimeFolder();
-  return folder.isEmpty() ? QString() : folder + '/' + className;
+  if (folder.isEmpty()) return {};
+  const QByteArray hash = QCryptographicHash::hash(className.toUtf8(), QCryptographicHash::Sha256).toHex();
+  return folder + '/' + QString::fromLatin1(hash.left(kChannelNameLength));
 }
 
 TInstanceChannel::TInstanceChannel(const QString& className, QObject* parent)
-    : QObject(parent), FPath(InstanceChannelPath(className)), FServer(new QLocalServer(this)) {
+    : QObject(parent), FClassName(className), FServer(new QLocalServer(this)), FListenCheck(new QTimer(this)) {
   FServer->setSocketOptions(QLocalServer::UserAccessOption);
+  FServer->setMaxPendingConnections(1);
   connect(FServer, &QLocalServer::newConnection, this, &TInstanceChannel::AcceptConnections);
+  FListenCheck->setInterval(kListenCheckMs);
+  connect(FListenCheck, &QTimer::timeout, this, &TInstanceChannel::ListenAgainIfStopped);
 }
 
 TInstanceChannel::~TInstanceChannel() { FServer->close(); }
 
-bool TInstanceChannel::Listen() {
-  if (FPath.isEmpty()) return false;
-  // A socket file that nobody answers on is left behind by an instance that
-  // is gone; listening would otherwise take the channel of a live one.
-  QLocalSocket probe;
-  probe.connectToServer(FPath);
-  if (probe.waitForConnected(kConnectTimeoutMs)) return false;
+TListenResult TInstanceChannel::Listen() {
+  FPath = InstanceChannelPath(FClassName);
+  QString failure = QStringLiteral("no private folder leaves room for a socket path of at most %1 bytes")
+                        .arg(kMaxSocketPathBytes);
+  const TListenResult result = FPath.isEmpty() ? TListenResult::Unavailable : TakeChannel(failure);
+  if (result == TListenResult::Listening) FListenCheck->start();
+  if (result == TListenResult::Unavailable)
+    std::fprintf(stderr,
+                 "varkelion: the channel for later starts cannot be made (%s); each later start will open a "
+                 "browser of its own.\n",
+                 qUtf8Printable(failure));
+  return result;
+}
+
+TListenResult TInstanceChannel::TakeChannel(QString& failure) {
+  const TChannelLock lock(FPath + QStringLiteral(".lock"));
+  switch (ProbeChannel(FPath, failure)) {
+    case TProbe::Live:
+      return TListenResult::InstanceRunning;
+    case TProbe::Unknown:
+      return TListenResult::Unavailable;
+    case TProbe::Absent:
+      break;
+  }
+  // Nobody answers on a socket file left behind by an instance that is gone.
   QLocalServer::removeServer(FPath);
-  return FServer->listen(FPath);
+  if (FServer->listen(FPath)) return TListenResult::Listening;
+  failure = FPath + QStringLiteral(": ") + FServer->errorString();
+  return TListenResult::Unavailable;
+}
+
+// The server closes itself, and removes its socket file, when it cannot
+// accept a connection; until it listens again every start would become a
+// browser of its own.
+void TInstanceChannel::ListenAgainIfStopped() {
+  if (FServer->isListening()) return;
+  if (!FStopped)
+    std::fprintf(stderr, "varkelion: the channel for later starts stopped listening (%s); listening again.\n",
+                 qUtf8Printable(FServer->errorString()));
+  FStopped = true;
+  QString failure;
+  switch (TakeChannel(failure)) {
+    case TListenResult::Listening:
+      FStopped = false;
+      std::fprintf(stderr, "varkelion: the channel for later starts listens again.\n");
+      break;
+    case TListenResult::InstanceRunning:
+      FListenCheck->stop();
+      std::fprintf(stderr, "varkelion: another browser has taken the channel; later starts go to it.\n");
+      break;
+    case TListenResult::Unavailable:
+      break;
+  }
 }
 
 void TInstanceChannel::AcceptConnections() {
-  while (QLocalSocket* socket = FServer->nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    if (!PeerIsSameUser(socket)) {
-      socket->abort();
-      continue;
-    }
-    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
-    ReadFrom(socket);
+  while (FOpenConnections < kMaxOpenConnections) {
+    QLocalSocket* socket = FServer->nextPendingConnection();
+    if (!socket) return;
+    Serve(socket);
   }
+}
+
+void TInstanceChannel::Serve(QLocalSocket* socket) {
+  ++FOpenConnections;
+  connect(socket, &QObject::destroyed, this, [this, socket] {
+    FAwaitingRecord.remove(socket);
+    --FOpenConnections;
+    AcceptConnections();
+  });
+  connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+  if (!PeerIsSameUser(socket)) {
+    socket->abort();
+    socket->deleteLater();
+    return;
+  }
+  FAwaitingRecord.insert(socket);
+  connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
+  QTimer::singleShot(kRecordTimeoutMs, socket, [this, socket] {
+    ReadFrom(socket);
+    if (FAwaitingRecord.remove(socket)) Answer(socket, kDropped);
+  });
+  ReadFrom(socket);
 }
 
 void TInstanceChannel::ReadFrom(QLocalSocket* socket) {
-  if (socket->bytesAvailable() < kHeaderBytes) return;
+  if (!FAwaitingRecord.contains(socket) || socket->bytesAvailable() < kHeaderBytes) return;
   const QByteArray header = socket->peek(kHeaderBytes);
   const quint32 count = ReadUInt32(header, 4);
+  if (count <= kMaxInstanceRecordBytes && socket->bytesAvailable() < kHeaderBytes + qint64(count)) return;
+  // No longer awaited before the handlers run: one that waits in a dialog
+  // must not have the connection dropped as slow.
+  FAwaitingRecord.remove(socket);
   if (count > kMaxInstanceRecordBytes) {
-    socket->write(&kDropped, 1);
-    socket->disconnectFromServer();
+    Answer(socket, kDropped);
     return;
   }
-  if (socket->bytesAvailable() < kHeaderBytes + qint64(count)) return;
   const auto record = DecodeInstanceRecord(socket->read(kHeaderBytes + count));
   if (record) Q_EMIT RequestReceived(*record);
-  socket->write(record ? &kHandled : &kDropped, 1);
-  socket->disconnectFromServer();
-}
-
-bool InstanceRunning(const QString& className) {
-  const QString path = InstanceChannelPath(className);
-  if (path.isEmpty()) return false;
-  QLocalSocket socket;
-  socket.connectToServer(path);
-  return socket.waitForConnected(kConnectTimeoutMs);
+  Answer(socket, record ? kHandled : kDropped);
 }
 
 TForwardResult SendToRunningInstance(const QString& className, const TInstanceRecord& record,

@@ -2,16 +2,20 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <optional>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // The channel through which a later start hands its address to the running
-// browser. The running instance listens on a local socket named by its class
-// name, in a folder only the user can reach; a forwarder sends one record and
-// waits until the instance has handled it.
+// browser. The running instance listens on a local socket whose name is
+// derived from its class name, in a folder only the user can reach; a forwarder sends one record and
+// waits until the instance has handled it. A connection that has not sent
+// a whole record within a few seconds is dropped, and only a few are served
+// at once; the rest wait in the system's queue.
 //
 // The record: kind (32-bit, little endian: 1 open in a new tab, 2 open in the
 // current tab), byte count (32-bit: the address's UTF-8 bytes plus the
@@ -34,9 +38,19 @@ QByteArray EncodeInstanceRecord(const TInstanceRecord& record);
 // more than kMaxInstanceRecordBytes.
 std::optional<TInstanceRecord> DecodeInstanceRecord(const QByteArray& bytes);
 
-// The socket path of the channel named className, in the user's runtime
-// folder (created, private to the user).
+// The socket path of the channel named className: a short name derived
+// from it in the user's runtime folder (created, private to the user), or
+// in a private folder under the temporary folder when the runtime folder is
+// missing, not private, or too long for a socket path. Empty when neither
+// serves.
 QString InstanceChannelPath(const QString& className);
+
+// How a start's claim on the channel ended.
+enum class TListenResult {
+  Listening,        // this process now owns the channel
+  InstanceRunning,  // a live instance owns it (or is too busy to answer at once)
+  Unavailable,      // the channel cannot be made; said on standard error
+};
 
 class TInstanceChannel : public QObject {
   Q_OBJECT
@@ -45,10 +59,13 @@ class TInstanceChannel : public QObject {
   explicit TInstanceChannel(const QString& className, QObject* parent = nullptr);
   ~TInstanceChannel() override;
 
-  // Starts listening. A channel left behind by an instance that is gone is
-  // replaced; false when another live instance owns it or the socket cannot
-  // be made.
-  bool Listen();
+  // Looks for a live instance and, when there is none, replaces a channel
+  // left behind by one that is gone and starts listening. The check and the
+  // listen happen under a lock file beside the channel, so of several starts
+  // at one moment exactly one listens and the others find it. Once
+  // listening, the channel listens again (saying so on standard error)
+  // whenever the server stops, as it does when it runs out of descriptors.
+  TListenResult Listen();
 
  Q_SIGNALS:
   // A well-formed record from a process of the same user. Handlers run
@@ -56,17 +73,23 @@ class TInstanceChannel : public QObject {
   void RequestReceived(const TInstanceRecord& record);
 
  private:
+  TListenResult TakeChannel(QString& failure);
+  void ListenAgainIfStopped();
   void AcceptConnections();
+  void Serve(QLocalSocket* socket);
   void ReadFrom(QLocalSocket* socket);
+  QString FClassName;
   QString FPath;
   QLocalServer* FServer;
+  QTimer* FListenCheck;
+  // Connections whose record has not been read yet.
+  QSet<QLocalSocket*> FAwaitingRecord;
+  int FOpenConnections = 0;
+  bool FStopped = false;
 };
 
 // The forwarder's side.
 enum class TForwardResult { Delivered, NoInstance, Failed };
-
-// Whether a live instance listens on the channel.
-bool InstanceRunning(const QString& className);
 
 // Sends the record and waits (at most timeoutMs) until the instance has
 // handled it.

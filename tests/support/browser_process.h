@@ -16,6 +16,9 @@ class TBrowserProcess {
   ~TBrowserProcess();
 
   qint64 Pid() const { return FProcess.processId(); }
+  bool Running() const { return FProcess.state() != QProcess::NotRunning; }
+  // The exit code of a process that has ended by itself (a forwarder).
+  int ExitCode() const { return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1; }
   // The automation object's name that belongs to this process.
   QString ServiceName() const;
 

@@ -1,6 +1,5 @@
 #include "shell/startup/hidden_window.h"
 
-#include "platform/instance_channel.h"
 #include "shell/startup/startup_state.h"
 
 TVKHiddenWin::TVKHiddenWin(QObject* parent)
@@ -10,7 +9,7 @@ TVKHiddenWin::TVKHiddenWin(QObject* parent)
 
 TVKHiddenWin::~TVKHiddenWin() = default;
 
-bool TVKHiddenWin::Listen() { return FChannel->Listen(); }
+TListenResult TVKHiddenWin::Listen() { return FChannel->Listen(); }
 
 void TVKHiddenWin::SetOpenRequestHandler(TOpenRequestHandler handler) { FHandler = std::move(handler); }
 

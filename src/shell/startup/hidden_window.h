@@ -4,8 +4,7 @@
 #include <QString>
 #include <functional>
 
-class TInstanceChannel;
-struct TInstanceRecord;
+#include "platform/instance_channel.h"
 
 // The class name by which later starts find the running browser.
 inline constexpr char kHiddenWindowClassName[] = "{VarkelionHidden-0F2B2465-6506-462A-9E01-CC67792CCCD4}";
@@ -27,9 +26,9 @@ class TVKHiddenWin : public QObject {
   explicit TVKHiddenWin(QObject* parent = nullptr);
   ~TVKHiddenWin() override;
 
-  // Starts listening under kHiddenWindowClassName; false when another live
-  // browser already listens or the channel cannot be made.
-  bool Listen();
+  // Claims the channel named kHiddenWindowClassName: listens unless a live
+  // browser already does (see TInstanceChannel::Listen).
+  TListenResult Listen();
 
   // The main window's OpenRequest; an empty handler goes back to keeping
   // addresses as pending.

@@ -8,8 +8,6 @@
 #include "shell/startup/hidden_window.h"
 
 namespace {
-bool BrowserRunning() { return InstanceRunning(QString::fromLatin1(kHiddenWindowClassName)); }
-
 // Roles that never look for a running browser.
 bool DecidedByLineAlone(const TCommandLine& line, TProcessRole& role) {
   if (line.Uninstall)
@@ -33,12 +31,11 @@ TProcessRole DecideRole(const TCommandLine& line, bool instanceRunning, bool all
   return instanceRunning && !wantsNewInstance ? TProcessRole::Forwarder : TProcessRole::Browser;
 }
 
-TProcessRole DecideRoleNow(const TCommandLine& line) {
+TProcessRole DecideRoleNow(const TCommandLine& line, TVKHiddenWin& hiddenWindow) {
   TProcessRole role;
   if (DecidedByLineAlone(line, role)) return role;
-  const bool allowMultiInstance = Options().GetBool(TBoolOption::AllowMultiInstance);
-  if (line.NewInstance || allowMultiInstance) return TProcessRole::Browser;
-  return DecideRole(line, BrowserRunning(), allowMultiInstance);
+  const bool instanceRunning = hiddenWindow.Listen() == TListenResult::InstanceRunning;
+  return DecideRole(line, instanceRunning, Options().GetBool(TBoolOption::AllowMultiInstance));
 }
 
 int RunForwarder(const TCommandLine& line) {

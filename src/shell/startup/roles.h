@@ -1,6 +1,7 @@
 #pragma once
 
 struct TCommandLine;
+class TVKHiddenWin;
 
 // The one role a process takes, fixed at start.
 enum class TProcessRole {
@@ -18,9 +19,13 @@ enum class TProcessRole {
 // even while a browser runs.
 TProcessRole DecideRole(const TCommandLine& line, bool instanceRunning, bool allowMultiInstance);
 
-// DecideRole with the running instance and the option looked up; the
-// channel is probed only when the answer depends on it.
-TProcessRole DecideRoleNow(const TCommandLine& line);
+// DecideRole with the option looked up and the running instance found by
+// the hidden window's claim on the channel, which it makes for every start
+// that may become the browser: when the answer is Browser, the hidden window
+// already listens unless another browser or a failure keeps it from doing
+// so. Checking and listening in one step lets only one of several starts at
+// one moment become the browser.
+TProcessRole DecideRoleNow(const TCommandLine& line, TVKHiddenWin& hiddenWindow);
 
 // The forwarder: sends the address to the running browser (its current tab
 // with "--samepage", else a new tab) and waits until it is handled. An

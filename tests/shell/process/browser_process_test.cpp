@@ -2,6 +2,9 @@
 
 #include <QDBusConnection>
 #include <QProcess>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "settings/options.h"
 #include "shell/open_tabs/last_tabs.h"
@@ -42,6 +45,40 @@ TEST_F(BrowserProcessTest, ASecondStartHandsItsAddressToTheRunningBrowserInANewO
 
   EXPECT_EQ(browser.Terminate(), 0);
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/c"), "url1=" + FServer.Url("/a")}));
+}
+
+TEST_F(BrowserProcessTest, OfStartsAtTheSameMomentOneBecomesTheBrowserAndTheOthersForwardToIt) {
+  const QStringList paths{"/a", "/b", "/c", "/d", "/e", "/f", "/g", "/h", "/i", "/j"};
+  std::vector<std::unique_ptr<TBrowserProcess>> starts;
+  for (const QString& path : paths) {
+    FServer.AddPage(path, Page(qPrintable(path.mid(1))));
+    starts.push_back(std::make_unique<TBrowserProcess>(QStringList{FServer.Url(path)}));
+  }
+  const auto running = [&] {
+    return std::count_if(starts.begin(), starts.end(), [](auto& start) { return start->Running(); });
+  };
+  // The forwarders end once their address is handled; a second browser would stay.
+  ASSERT_TRUE(WaitFor([&] { return running() == 1; }));
+  TBrowserProcess* browser = nullptr;
+  for (auto& start : starts) {
+    if (start->Running())
+      browser = start.get();
+    else
+      EXPECT_EQ(start->ExitCode(), 0);
+  }
+  ASSERT_TRUE(browser && browser->WaitForAutomation());
+
+  QStringList expected;
+  for (const QString& path : paths) expected << FServer.Url(path);
+  const auto opened = [] {
+    QStringList addresses;
+    for (const QString& entry : LoadOpenTabs()) addresses << entry.section('=', 1);
+    addresses.sort();
+    return addresses;
+  };
+  ASSERT_TRUE(WaitFor([&] { return expected.contains(browser->Property("ActiveUrl").toString()); }));
+  EXPECT_EQ(browser->Terminate(), 0);
+  EXPECT_EQ(opened(), expected);
 }
 
 TEST_F(BrowserProcessTest, NewStartsABrowserOfItsOwnThatOpensTheAddressItself) {

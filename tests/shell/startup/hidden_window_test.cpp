@@ -51,7 +51,7 @@ class HiddenWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     StartupState() = TStartupState();
-    ASSERT_TRUE(FWindow.Listen());
+    ASSERT_EQ(FWindow.Listen(), TListenResult::Listening);
   }
   void ListenForRequests() {
     FWindow.SetOpenRequestHandler(
@@ -69,7 +69,8 @@ TEST_F(HiddenWindow, ForwardedStartsReachTheMainWindowWithTheirTab) {
   Forward({});
   const std::vector<TOpenRequest> expected{{"a b", true}, {"http://x/", false}, {"", true}};
   EXPECT_EQ(FRequests, expected);
-  EXPECT_TRUE(DecideRoleNow(ParseCommandLine({})) == TProcessRole::Forwarder);
+  TVKHiddenWin later;
+  EXPECT_TRUE(DecideRoleNow(ParseCommandLine({}), later) == TProcessRole::Forwarder);
 }
 
 TEST_F(HiddenWindow, MalformedRecordIsDroppedAndTheNextOneStillArrives) {
@@ -94,5 +95,5 @@ TEST_F(HiddenWindow, AddressesBeforeTheMainWindowArePendingInOrder) {
 
 TEST_F(HiddenWindow, SecondBrowserCannotTakeTheChannel) {
   TVKHiddenWin second;
-  EXPECT_FALSE(second.Listen());
+  EXPECT_EQ(second.Listen(), TListenResult::InstanceRunning);
 }

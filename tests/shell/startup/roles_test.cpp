@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/startup/command_line.h"
+#include "shell/startup/hidden_window.h"
 #include "shell/startup/roles.h"
 
 TEST(DecideRole, OneRolePerStart) {
@@ -28,6 +29,10 @@ TEST(DecideRole, OneRolePerStart) {
 }
 
 TEST(DecideRole, ProbesForARunningBrowser) {
-  EXPECT_EQ(DecideRoleNow(ParseCommandLine({"http://x/"})), TProcessRole::Browser);
   EXPECT_EQ(RunForwarder(ParseCommandLine({"http://x/"})), 0) << "an undeliverable address is dropped quietly";
+  TVKHiddenWin hiddenWindow;
+  EXPECT_EQ(DecideRoleNow(ParseCommandLine({"http://x/"}), hiddenWindow), TProcessRole::Browser);
+  TVKHiddenWin later;
+  EXPECT_EQ(DecideRoleNow(ParseCommandLine({"http://x/"}), later), TProcessRole::Forwarder)
+      << "the first start listens as soon as its role is decided";
 }
