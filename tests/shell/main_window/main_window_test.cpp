@@ -110,6 +110,15 @@ TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
   EXPECT_EQ(window.ActiveUrl(), "http://second.test/");
 }
 
+TEST_F(MainWindowTest, ViewSourceOpensThePagesSourceInANewTab) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  window.OpenLocation("http://page.test/", false);
+  Run(window, TCommand::ViewSource);
+  EXPECT_EQ(Addresses(window), QStringList({"http://page.test/", "view-source:http://page.test/"}));
+}
+
 struct TFullScreenCase {
   const char* Name;
   bool Maximized;
