@@ -144,7 +144,7 @@ TEST_F(QtWebBrowserTest, AFailingHandlerIsReportedAndThePageGoesOn) {
     throw EVarkelionError("The title " + title + " cannot be read.");
   });
   Load(*FControl, FServer.Url("/a.htm"));
-  EXPECT_TRUE(reported.contains("The title Page A cannot be read.")) << reported.join(" | ").toStdString();
+  ASSERT_TRUE(WaitFor([&] { return reported.contains("The title Page A cannot be read."); }));
   FControl->RunScript("1 + 1", [](const QVariant&) { throw EVarkelionError("No result."); });
   ASSERT_TRUE(WaitFor([&] { return reported.contains("No result."); }));
   Load(*FControl, FServer.Url("/b.htm"));

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QTimer>
+#include <exception>
 #include <type_traits>
 #include <utility>
 
@@ -9,14 +12,30 @@
 // The engine calls our code from inside its own frames, which no exception
 // may cross. Everything it calls there (its signals, the page's questions,
 // script and markup results, dialogs, permission, request and download
-// callbacks) goes through these helpers: a failure of ours is reported by
-// the error boundary and ends there, and the engine gets the answer the
-// abandoned work leaves (the fallback).
+// callbacks) goes through these helpers: a failure of ours ends there, the
+// engine gets the answer the abandoned work leaves (the fallback), and the
+// error boundary reports the failure from the event loop once the engine's
+// call has returned, so the message shown runs no event loop inside the
+// engine's frames.
 
-// Runs work in the boundary; its result, or fallback when it failed.
+// Runs work; answers whether it succeeded.
+template <typename Work>
+bool RunGuarded(Work&& work) {
+  try {
+    std::forward<Work>(work)();
+    return true;
+  } catch (...) {
+    QTimer::singleShot(0, QCoreApplication::instance(), [failure = std::current_exception()] {
+      RunReportingErrors([&] { std::rethrow_exception(failure); });
+    });
+    return false;
+  }
+}
+
+// Runs work; its result, or fallback when it failed.
 template <typename Result, typename Work>
 Result GuardedAnswer(Result fallback, Work&& work) {
-  RunReportingErrors([&] { fallback = std::forward<Work>(work)(); });
+  RunGuarded([&] { fallback = std::forward<Work>(work)(); });
   return fallback;
 }
 
@@ -25,7 +44,7 @@ Result GuardedAnswer(Result fallback, Work&& work) {
 template <typename Callback>
 auto Guarded(Callback callback) {
   return [callback = std::move(callback)](auto&&... args) mutable {
-    RunReportingErrors([&] {
+    RunGuarded([&] {
       if constexpr (std::is_invocable_v<Callback&, decltype(args)...>)
         callback(std::forward<decltype(args)>(args)...);
       else

@@ -44,7 +44,7 @@ class TQtWebPage : public QWebEnginePage {
     QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
   }
   void javaScriptAlert(const QUrl& origin, const QString& message) override {
-    RunReportingErrors([&] { FDialogs.Alert(origin, message); });
+    RunGuarded([&] { FDialogs.Alert(origin, message); });
   }
   bool javaScriptConfirm(const QUrl& origin, const QString& message) override {
     return GuardedAnswer(false, [&] { return FDialogs.Confirm(origin, message); });
