@@ -39,17 +39,22 @@ Result GuardedAnswer(Result fallback, Work&& work) {
   return fallback;
 }
 
+// Calls callback with the arguments, or with none when it takes none.
+template <typename Callback, typename... Args>
+void CallWithWhatItTakes(Callback& callback, Args&&... args) {
+  if constexpr (std::is_invocable_v<Callback&, Args&&...>)
+    callback(std::forward<Args>(args)...);
+  else
+    callback();
+}
+
 // The callback, wrapped to run in the boundary. It may take the arguments
 // it is called with, or none.
 template <typename Callback>
 auto Guarded(Callback callback) {
-  return [callback = std::move(callback)](auto&&... args) mutable {
-    RunGuarded([&] {
-      if constexpr (std::is_invocable_v<Callback&, decltype(args)...>)
-        callback(std::forward<decltype(args)>(args)...);
-      else
-        callback();
-    });
+  return [callback = std::move(callback)](auto&&... args) mutable -> void
+           requires(std::is_invocable_v<Callback&, decltype(args)...> || std::is_invocable_v<Callback&>) {
+    RunGuarded([&] { CallWithWhatItTakes(callback, std::forward<decltype(args)>(args)...); });
   };
 }
 
