@@ -1,8 +1,10 @@
 #include "browsing/browser_wrapper/kelion_browser.h"
 
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "settings/options.h"
+#include "util/errors.h"
 
 TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* parent)
     : QWidget(parent), FBrowser(CreateWebBrowser(this)), FControlHistory(*FBrowser), FRecorder(FControlHistory) {
@@ -15,14 +17,21 @@ TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* paren
 
   FBrowser->SetSuppressScriptErrors(Options().GetBool(TBoolOption::SuppressScriptErrors));
   FBrowser->InstallInputFilter(this);
+  FBrowser->SetHost(this);
 
-  connect(FBrowser, &TWebBrowser::BeforeNavigate2, this, &TKelionBrowser::HandleBeforeNavigate2);
   connect(FBrowser, &TWebBrowser::NavigateComplete2, this, &TKelionBrowser::HandleNavigateComplete2);
   connect(FBrowser, &TWebBrowser::DocumentComplete, this, &TKelionBrowser::HandleDocumentComplete);
   connect(FBrowser, &TWebBrowser::TitleChange, this, &TKelionBrowser::HandleTitleChange);
   connect(FBrowser, &TWebBrowser::CommandStateChange, this, &TKelionBrowser::HandleCommandStateChange);
   connect(FBrowser, &TWebBrowser::DownloadBegin, this, &TKelionBrowser::OnDownloadBeginWrapper);
   connect(FBrowser, &TWebBrowser::DownloadComplete, this, &TKelionBrowser::OnDownloadCompleteWrapper);
+}
+
+TKelionBrowser::~TKelionBrowser() { FBrowser->SetHost(nullptr); }
+
+void TKelionBrowser::SetHost(TWebBrowserHost* host) {
+  if (host && FHost && host != FHost) throw EVarkelionError("The page engine control has a host already.");
+  FHost = host;
 }
 
 // There is no helper-object mechanism in this engine, so no identifier names
@@ -50,14 +59,21 @@ void TKelionBrowser::RefreshCompletely() {
   Q_EMIT OnRefresh();
 }
 
-void TKelionBrowser::HandleBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName,
-                                           bool& cancel) {
+TWebBrowserHost::TNavigation TKelionBrowser::BeforeNavigate2(TFrameId frame, const QString& url,
+                                                             const QString& targetFrameName) {
   const bool topFrame = frame == FBrowser->Application();
   if (topFrame) RecordDeferred();
   FRecorder.BeforeNavigate2(frame, topFrame, url, targetFrameName);
-  Q_EMIT OnBeforeNavigate2Wrapper(frame, url, targetFrameName, cancel);
-  if (cancel) FRecorder.NavigationCancelled(frame);
+  // A navigation the host refuses, or fails to answer, never completes.
+  TNavigation answer = TNavigation::Cancel;
+  const auto forgetRefused = qScopeGuard([&] {
+    if (answer == TNavigation::Cancel) FRecorder.NavigationCancelled(frame);
+  });
+  answer = FHost ? FHost->BeforeNavigate2(frame, url, targetFrameName) : TNavigation::Proceed;
+  return answer;
 }
+
+TWebBrowser* TKelionBrowser::NewWindow2() { return FHost ? FHost->NewWindow2() : nullptr; }
 
 void TKelionBrowser::HandleNavigateComplete2(TFrameId frame, const QString& url) {
   FDeferredFrames.append(frame);

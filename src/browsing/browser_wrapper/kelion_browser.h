@@ -12,11 +12,13 @@
 // The host side of one page engine control, which it makes and fills: it
 // records the tab's navigation history, routes the keys the engine leaves to
 // its host, offers the page commands by their numbers and writes page files.
-// It takes the title, before-navigate, navigate-complete, command-state and
-// download events of the control for itself and raises them again, after its
-// own processing, as its ...Wrapper signals; a listener subscribes to the
-// other events on Control() directly.
-class TKelionBrowser : public QWidget {
+// It takes the title, navigate-complete, command-state and download events
+// of the control for itself and raises them again, after its own
+// processing, as its ...Wrapper signals; a listener subscribes to the other
+// events on Control() directly. It is the control's host: the control's
+// questions pass its own processing (a navigation is recorded, or forgotten
+// when refused) and are answered by the host set here.
+class TKelionBrowser : public QWidget, private TWebBrowserHost {
   Q_OBJECT
 
  public:
@@ -24,6 +26,11 @@ class TKelionBrowser : public QWidget {
   // of helperClassIds is skipped. Throws EVarkelionError when no page engine
   // is installed.
   explicit TKelionBrowser(const QStringList& helperClassIds, QWidget* parent = nullptr);
+  ~TKelionBrowser() override;
+
+  // Who answers the control's questions; set once, by the tab, as on the
+  // control itself (TWebBrowser::SetHost).
+  void SetHost(TWebBrowserHost* host);
 
   TWebBrowser* Control() const { return FBrowser; }
   // The pages this control has shown, for the back and forward lists.
@@ -96,7 +103,6 @@ class TKelionBrowser : public QWidget {
 
  Q_SIGNALS:
   void OnTitleChangeWrapper(const QString& text);
-  void OnBeforeNavigate2Wrapper(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
   void OnNavigateComplete2Wrapper(TFrameId frame, const QString& url);
   void OnCommandStateChangeWrapper(TBrowserCommandState command, bool enabled);
   void OnDownloadBeginWrapper();
@@ -114,7 +120,10 @@ class TKelionBrowser : public QWidget {
 
  private:
   void LoadHelperObject(const QString& classId);
-  void HandleBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
+  // TWebBrowserHost
+  TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) override;
+  TWebBrowser* NewWindow2() override;
+
   void HandleNavigateComplete2(TFrameId frame, const QString& url);
   void HandleDocumentComplete(TFrameId frame);
   void HandleTitleChange(const QString& text);
@@ -126,6 +135,7 @@ class TKelionBrowser : public QWidget {
   void DocumentMarkup(std::function<void(const QString& markup, bool ok)> done);
 
   TWebBrowser* FBrowser;
+  TWebBrowserHost* FHost = nullptr;
   TControlHistory FControlHistory;
   TNavRecorder FRecorder;
   // Completed navigations (and the titles that came after them) wait for

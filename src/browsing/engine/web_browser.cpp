@@ -40,6 +40,17 @@ TWebBrowser* CreateWebBrowser(QWidget* parent) {
   return InstalledFactory()(parent);
 }
 
+void TWebBrowser::SetHost(TWebBrowserHost* host) {
+  if (host && FHost && host != FHost) throw EVarkelionError("The page engine control has a host already.");
+  FHost = host;
+}
+
+bool TWebBrowser::HostAllowsNavigation(TFrameId frame, const QString& url, const QString& targetFrameName) {
+  return !FHost || FHost->BeforeNavigate2(frame, url, targetFrameName) == TWebBrowserHost::TNavigation::Proceed;
+}
+
+TWebBrowser* TWebBrowser::HostNewWindow() { return FHost ? FHost->NewWindow2() : nullptr; }
+
 void TWebBrowser::ReportHistoryState(bool canGoBack, bool canGoForward) {
   if (canGoForward != FForwardEnabled) {
     FForwardEnabled = canGoForward;

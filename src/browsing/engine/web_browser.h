@@ -47,14 +47,30 @@ struct TPageSettings {
   bool operator==(const TPageSettings&) const = default;
 };
 
+class TWebBrowser;
+
+// What a control asks the one that hosts it. Each question has exactly one
+// answer, given by the return value of a synchronous call, so a decision
+// never depends on which of several listeners ran last.
+class TWebBrowserHost {
+ public:
+  enum class TNavigation { Proceed, Cancel };
+
+  virtual ~TWebBrowserHost() = default;
+  // A frame is about to navigate. Cancel refuses it: the page shown stays.
+  virtual TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) = 0;
+  // The page asks for a new window: the control that is to show it (it then
+  // receives the window's first navigation), or nullptr to refuse it.
+  virtual TWebBrowser* NewWindow2() = 0;
+};
+
 // The page engine control: one page with its history. The program calls its
-// operations and listens to its signals; it never names an implementation
-// (controls are made by CreateWebBrowser).
+// operations, answers its questions as its host and listens to its signals;
+// it never names an implementation (controls are made by CreateWebBrowser).
 //
 // Every implementation keeps these guarantees:
-// - signals are raised on the UI thread and delivered directly, so a handler
-//   that sets a cancel flag or an out parameter is heard before the signal
-//   returns (connect with the default or a direct connection, never queued);
+// - questions and signals come on the UI thread; signals only tell what
+//   happened, the host alone decides;
 // - per frame the order is BeforeNavigate2, NavigateComplete2,
 //   DocumentComplete;
 // - the frame argument identifies the frame; it equals Application() for the
@@ -64,6 +80,12 @@ class TWebBrowser : public QWidget {
 
  public:
   explicit TWebBrowser(QWidget* parent = nullptr) : QWidget(parent) {}
+
+  // The control has one host, set once by the one that made it (nullptr
+  // takes it away again). Throws EVarkelionError when another host is
+  // already set. Without a host every navigation proceeds and every new
+  // window is refused.
+  void SetHost(TWebBrowserHost* host);
 
   // Navigation.
   virtual void Navigate(const QString& url) = 0;
@@ -121,13 +143,8 @@ class TWebBrowser : public QWidget {
   void RequestPermission(const QString& site, TPageFeature feature, std::function<void(bool allowed)> apply);
 
  Q_SIGNALS:
-  void BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
   void NavigateComplete2(TFrameId frame, const QString& url);
   void DocumentComplete(TFrameId frame, const QString& url);
-  // The page asks for a new window. A handler that accepts it sets newControl
-  // to the control that is to show the window (it then receives the window's
-  // first navigation); cancel refuses it. Neither set: the request is refused.
-  void NewWindow2(TWebBrowser*& newControl, bool& cancel);
   void TitleChange(const QString& text);
   void StatusTextChange(const QString& text);
   void ProgressChange(int progress, int progressMax);
@@ -138,13 +155,14 @@ class TWebBrowser : public QWidget {
   void SetSecureLockIcon(int level);
   void PrivacyImpactedStateChange(bool impacted);
   // A load failed; status is the HTTP status or the engine's negative error
-  // code. Cancel keeps the engine from showing its error page.
-  void NavigateError(TFrameId frame, const QString& url, int status, bool& cancel);
+  // code. The engine shows its own error page (or the server's).
+  void NavigateError(TFrameId frame, const QString& url, int status);
   void WindowSetResizable(bool resizable);
   void WindowSetWidth(int width);
   void WindowSetHeight(int height);
-  // In: the requested client size; out: the window size the host grants.
-  void ClientToHostWindow(int& width, int& height);
+  // The page asks for a window of this client size (before its width and
+  // height). The engine takes no size back from its host.
+  void ClientToHostWindow(int width, int height);
   // The page asks to close its window (window.close()).
   void WindowClosing();
   // The page is about to show a dialog of its own (alert, confirm, prompt,
@@ -160,12 +178,17 @@ class TWebBrowser : public QWidget {
   void PageFullScreenRequested(bool on);
 
  protected:
+  // For implementations: the host's answers, with the defaults when there
+  // is no host.
+  bool HostAllowsNavigation(TFrameId frame, const QString& url, const QString& targetFrameName = QString());
+  TWebBrowser* HostNewWindow();
   static TFrameId NewFrameId();
   // Raises CommandStateChange for each direction whose state differs from
   // the last one reported.
   void ReportHistoryState(bool canGoBack, bool canGoForward);
 
  private:
+  TWebBrowserHost* FHost = nullptr;
   TFrameId FApplication = NewFrameId();
   bool FBackEnabled = false;
   bool FForwardEnabled = false;

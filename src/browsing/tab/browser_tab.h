@@ -13,8 +13,9 @@ class TTabOwner;
 // fills it and keeps the state the rest of the program reads (caption and
 // sticky title, lock, load state and progress, tab image, zone, secure and
 // privacy flags, back/forward availability, the popup-guard counters). The
-// owner inserts it into the strip and makes it the active page.
-class TBrowserTab : public QFrame {
+// owner inserts it into the strip and makes it the active page. It answers
+// its control's questions (the wrapper's host).
+class TBrowserTab : public QFrame, private TWebBrowserHost {
   Q_OBJECT
 
  public:
@@ -175,10 +176,13 @@ class TBrowserTab : public QFrame {
   void WriteBlankPageWhenReady();
   void RestoreCaptionFromPage();
 
+  // Answers to the control's questions.
+  TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) override;
+  TWebBrowser* NewWindow2() override;
+  bool AcceptFirstNavigation(const QString& url);
+  void HandOverToNewTab(const QString& url);
+
   // Reactions to the control's events.
-  void OnBeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName, bool& cancel);
-  bool AcceptFirstNavigation(const QString& url, bool& cancel);
-  void HandOverToNewTab(const QString& url, bool& cancel);
   void OnNavigateComplete2(TFrameId frame, const QString& url);
   void OnDocumentComplete(TFrameId frame, const QString& url);
   void OnTitleChange(const QString& text);
@@ -186,7 +190,8 @@ class TBrowserTab : public QFrame {
   void OnProgressChange(int progress, int progressMax);
   void OnCommandStateChange(TBrowserCommandState command, bool enabled);
   void OnPrivacyImpactedStateChange(bool impacted);
-  void OnClientToHostWindow(int& width, int& height);
+  void OnClientToHostWindow(int width, int height);
+  void OpenSource(const QString& address);
   bool IsTopFrame(TFrameId frame) const;
 
   TTabOwner& FOwner;

@@ -1,5 +1,3 @@
-#include <QScreen>
-
 #include "browsing/engine/error_pages.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/tab/permission_bar.h"
@@ -9,8 +7,9 @@
 #include "util/url_host.h"
 #include "util/url_strings.h"
 
-// How the tab follows its control: the wrapper's events (after the wrapper's
-// own processing) and the control's remaining events.
+// How the tab follows its control: its answers to the control's questions
+// and the wrapper's events (both after the wrapper's own processing), and
+// the control's remaining events.
 
 namespace {
 // The update check runs once per process, after the first page of a real
@@ -26,7 +25,7 @@ int ProgressPercent(int progress, int progressMax) {
 
 void TBrowserTab::Connect() {
   TWebBrowser* control = FBrowser->Control();
-  connect(FBrowser, &TKelionBrowser::OnBeforeNavigate2Wrapper, this, &TBrowserTab::OnBeforeNavigate2);
+  FBrowser->SetHost(this);
   connect(FBrowser, &TKelionBrowser::OnNavigateComplete2Wrapper, this, &TBrowserTab::OnNavigateComplete2);
   connect(FBrowser, &TKelionBrowser::OnTitleChangeWrapper, this, &TBrowserTab::OnTitleChange);
   connect(FBrowser, &TKelionBrowser::OnCommandStateChangeWrapper, this, &TBrowserTab::OnCommandStateChange);
@@ -37,19 +36,15 @@ void TBrowserTab::Connect() {
   connect(control, &TWebBrowser::DocumentComplete, this, &TBrowserTab::OnDocumentComplete);
   connect(control, &TWebBrowser::StatusTextChange, this, &TBrowserTab::OnStatusTextChange);
   connect(control, &TWebBrowser::ProgressChange, this, &TBrowserTab::OnProgressChange);
-  connect(control, &TWebBrowser::NewWindow2, this,
-          [this](TWebBrowser*& newControl, bool& cancel) { FOwner.NewWindowRequested(this, newControl, cancel); });
   connect(control, &TWebBrowser::SetSecureLockIcon, this, [this](int level) { FSecureLockIcon = level; });
   connect(control, &TWebBrowser::PrivacyImpactedStateChange, this, &TBrowserTab::OnPrivacyImpactedStateChange);
-  // The engine shows its own error page.
-  connect(control, &TWebBrowser::NavigateError, this,
-          [](TFrameId, const QString&, int, bool& cancel) { cancel = false; });
   connect(control, &TWebBrowser::WindowSetResizable, this, [this](bool resizable) { FResizable = resizable; });
   connect(control, &TWebBrowser::ClientToHostWindow, this, &TBrowserTab::OnClientToHostWindow);
   connect(control, &TWebBrowser::WindowSetWidth, this,
           [this](int) { FBrowser->resize(FRequestedWidth, FBrowser->height()); });
   connect(control, &TWebBrowser::WindowSetHeight, this,
           [this](int) { FBrowser->resize(FBrowser->width(), FRequestedHeight); });
+  connect(control, &TWebBrowser::ViewSourceRequested, this, &TBrowserTab::OpenSource);
   connect(control, &TWebBrowser::PermissionRequested, FPermissionBar, &TPermissionBar::Add);
   // Requests of the page that goes are no longer asked. The page goes when
   // the new document commits: a navigation whose answer is a download, or
@@ -67,17 +62,17 @@ void TBrowserTab::Connect() {
 
 bool TBrowserTab::IsTopFrame(TFrameId frame) const { return frame == FBrowser->Control()->Application(); }
 
-void TBrowserTab::OnBeforeNavigate2(TFrameId frame, const QString& url, const QString&, bool& cancel) {
+TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const QString& url, const QString&) {
   // Our error page stands in for the page that failed: even a locked tab
   // shows it, and it is no address the user went to.
   const bool errorPage = TErrorPages::IsErrorPageAddress(QUrl(url));
   if (FAwaitingFirstNavigation && !Closing) {
-    if (!AcceptFirstNavigation(url, cancel)) return;
+    if (!AcceptFirstNavigation(url)) return TNavigation::Cancel;
   } else if (FLocked && !errorPage) {
-    HandOverToNewTab(url, cancel);
-    return;
+    HandOverToNewTab(url);
+    return TNavigation::Cancel;
   }
-  if (StartsWith(url, QStringLiteral("javascript"))) return;
+  if (StartsWith(url, QStringLiteral("javascript"))) return TNavigation::Proceed;
   if (IsTopFrame(frame) && !errorPage) FOwner.AddressNavigated(this, url);
   if (FPendingNavigation == 0) {
     FInsecureSeen = false;
@@ -87,13 +82,21 @@ void TBrowserTab::OnBeforeNavigate2(TFrameId frame, const QString& url, const QS
     SetIconState(1);
     RefreshIndicatorsWhenActive();
   }
+  return TNavigation::Proceed;
 }
 
-bool TBrowserTab::AcceptFirstNavigation(const QString& url, bool& cancel) {
+TWebBrowser* TBrowserTab::NewWindow2() { return FOwner.NewWindowRequested(this); }
+
+// The page's source opens as the page's own "view source" opens it: in a
+// new window of the page, which the owner gives as it gives every other.
+void TBrowserTab::OpenSource(const QString& address) {
+  if (TWebBrowser* control = NewWindow2()) control->Navigate(address);
+}
+
+bool TBrowserTab::AcceptFirstNavigation(const QString& url) {
   PopupAddress = url;
   FAwaitingFirstNavigation = false;
   if (!FOwner.AcceptFirstNavigation(this, url)) {
-    cancel = true;
     Closing = true;
     FOwner.SweepClosing();
     return false;
@@ -106,8 +109,7 @@ bool TBrowserTab::AcceptFirstNavigation(const QString& url, bool& cancel) {
 
 // A locked tab keeps its page: whatever it is asked to load opens in a new
 // tab behind it.
-void TBrowserTab::HandOverToNewTab(const QString& url, bool& cancel) {
-  cancel = true;
+void TBrowserTab::HandOverToNewTab(const QString& url) {
   FNavigationRequested = false;
   TBrowserTab* tab = FOwner.NewTabBehind();
   // The owner may hand back the active tab itself; navigating it would only
@@ -201,12 +203,9 @@ void TBrowserTab::OnPrivacyImpactedStateChange(bool impacted) {
   RefreshIndicatorsWhenActive();
 }
 
-// The answer is larger than the screen, so that the page never shrinks the
-// window it believes it has; the tab keeps the size the page wanted.
-void TBrowserTab::OnClientToHostWindow(int& width, int& height) {
+// The tab keeps the size the page wanted; the page's width and height
+// requests that follow give the control that size.
+void TBrowserTab::OnClientToHostWindow(int width, int height) {
   FRequestedWidth = width;
   FRequestedHeight = height;
-  const QSize screenSize = screen() ? screen()->size() : QSize();
-  width += screenSize.width() + 1;
-  height += screenSize.height() + 1;
 }

@@ -51,9 +51,9 @@ class TTabOwner {
   // The first address of a tab opened for a page's new-window request:
   // answers whether the tab may load it.
   virtual bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) = 0;
-  // A page asks for a new window: the popup decision. Setting newControl
-  // hands the window to that control; cancel refuses the request.
-  virtual void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) = 0;
+  // A page asks for a new window: the popup decision. Answers the control
+  // that is to show the window, or nullptr to refuse the request.
+  virtual TWebBrowser* NewWindowRequested(TBrowserTab* tab) = 0;
   // The first completed navigation to a named host since start.
   virtual void TriggerUpdateCheck() = 0;
 };

@@ -113,7 +113,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ShowAddress(const QString& url) override;
   void PageFullScreenChanged(bool on) override;
   void RefreshIndicators(TBrowserTab* tab) override;
-  void NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) override;
+  TWebBrowser* NewWindowRequested(TBrowserTab* opener) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void TriggerUpdateCheck() override;
 

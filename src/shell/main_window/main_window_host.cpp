@@ -74,13 +74,9 @@ void TfrmMain::RefreshIndicators(TBrowserTab* tab) {
 
 // Until the popup rules exist every request of a page for a new window is
 // granted: it gets a hidden tab that shows itself at its first navigation.
-void TfrmMain::NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) {
+TWebBrowser* TfrmMain::NewWindowRequested(TBrowserTab* opener) {
   TBrowserTab* tab = FTabs->NewWindowTab();
-  if (!tab || !tab->Browser()) {
-    cancel = true;
-    return;
-  }
-  newControl = tab->Browser()->Control();
+  return tab && tab->Browser() ? tab->Browser()->Control() : nullptr;
 }
 
 bool TfrmMain::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) { return true; }

@@ -273,8 +273,6 @@ bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
   return FHost.AcceptFirstNavigation(tab, url);
 }
 
-void TTabManager::NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) {
-  FHost.NewWindowRequested(tab, newControl, cancel);
-}
+TWebBrowser* TTabManager::NewWindowRequested(TBrowserTab* tab) { return FHost.NewWindowRequested(tab); }
 
 void TTabManager::TriggerUpdateCheck() { FHost.TriggerUpdateCheck(); }

@@ -55,7 +55,7 @@ class TTabManagerHost {
   // The zone, secure, busy and privacy indicators of the active tab.
   virtual void RefreshIndicators(TBrowserTab* tab) = 0;
   // A page asks for a new window (the popup decision).
-  virtual void NewWindowRequested(TBrowserTab* opener, TWebBrowser*& newControl, bool& cancel) = 0;
+  virtual TWebBrowser* NewWindowRequested(TBrowserTab* opener) = 0;
   // May a tab opened for a new window load its first address?
   virtual bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) = 0;
   // The first completed navigation to a named host since start.
@@ -184,7 +184,7 @@ class TTabManager : public QObject, public TTabOwner {
   void PageFullScreen(TBrowserTab* tab, bool on) override;
   void BringForward(TBrowserTab* tab) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
-  void NewWindowRequested(TBrowserTab* tab, TWebBrowser*& newControl, bool& cancel) override;
+  TWebBrowser* NewWindowRequested(TBrowserTab* tab) override;
   void TriggerUpdateCheck() override;
 
  Q_SIGNALS:

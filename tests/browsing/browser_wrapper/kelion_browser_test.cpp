@@ -12,6 +12,7 @@
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
 #include "settings/options.h"
+#include "util/errors.h"
 
 namespace {
 
@@ -108,14 +109,35 @@ TEST_F(KelionBrowserTest, ANewPageAfterGoingBackReplacesTheForwardEntries) {
   EXPECT_EQ(HistoryText(), QStringList({"A http://s/a", "B http://s/b", "*D http://s/d"}));
 }
 
-TEST_F(KelionBrowserTest, ARefusedNavigationLeavesNothingPending) {
+// Refuses the addresses that end in "/x" and fails to answer for those that
+// end in "/fail".
+class TRefusingHost : public TWebBrowserHost {
+ public:
+  TNavigation BeforeNavigate2(TFrameId, const QString& url, const QString&) override {
+    if (url.endsWith("/fail")) throw EVarkelionError("no answer");
+    return url.endsWith("/x") ? TNavigation::Cancel : TNavigation::Proceed;
+  }
+  TWebBrowser* NewWindow2() override { return nullptr; }
+};
+
+TEST_F(KelionBrowserTest, ARefusedOrUnansweredNavigationLeavesNothingPending) {
   Make();
+  TRefusingHost host;
+  FWrapper->SetHost(&host);
   Open({"http://s/a"});
-  QObject::connect(FWrapper.get(), &TKelionBrowser::OnBeforeNavigate2Wrapper,
-                   [](TFrameId, const QString& url, const QString&, bool& cancel) { cancel = url.endsWith("/x"); });
   FControl->Navigate("http://s/x");
-  Open({"http://s/b"});
-  EXPECT_EQ(HistoryText(), QStringList({"A http://s/a", "*B http://s/b"}));
+  FControl->Script("http://s/f").Frame("left", "http://s/l").Frame("right", "http://s/r");
+  Open({"http://s/f"});
+  EXPECT_THROW(FControl->NavigateFrame("left", "http://s/fail"), EVarkelionError);
+  FControl->Scripted().ForcedHistoryLength = 3;  // the frame's page is an entry of the page's history
+  FControl->NavigateFrame("right", "http://s/r2");
+  EXPECT_EQ(HistoryText(), QStringList({"A http://s/a", "F http://s/f", "*F http://s/r2 [right]"}));
+
+  // The wrapper is the control's host, and the tab the wrapper's: no one
+  // else answers.
+  TRefusingHost other;
+  EXPECT_THROW(FControl->SetHost(&other), EVarkelionError);
+  EXPECT_THROW(FWrapper->SetHost(&other), EVarkelionError);
 }
 
 TEST_F(KelionBrowserTest, NumberedCommandsReachTheControl) {

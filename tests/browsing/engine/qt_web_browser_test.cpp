@@ -3,7 +3,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTcpServer>
 #include <memory>
+
+#include "core/error_boundary.h"
+#include "util/errors.h"
 
 #include "browsing/engine/fake/event_recorder.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
@@ -31,7 +35,7 @@ class QtWebBrowserTest : public ::testing::Test {
     FControl = std::make_unique<TQtWebBrowser>();
     FControl->resize(640, 480);
     FControl->show();
-    FEvents = new TEventRecorder(*FControl);
+    FEvents = std::make_unique<TEventRecorder>(*FControl);
   }
 
   // Navigates and waits for the top frame's DocumentComplete.
@@ -47,7 +51,7 @@ class QtWebBrowserTest : public ::testing::Test {
 
   THttpTestServer FServer;
   std::unique_ptr<TQtWebBrowser> FControl;
-  TEventRecorder* FEvents = nullptr;
+  std::unique_ptr<TEventRecorder> FEvents;
 };
 
 TEST_F(QtWebBrowserTest, TopFrameEventsStateAndHistory) {
@@ -111,6 +115,43 @@ TEST_F(QtWebBrowserTest, ANavigationThatBecomesADownloadLeavesThePageAsItWas) {
   EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
 }
 
+// A stop before the new page's document arrived keeps the page shown: it
+// does not become the stopped address.
+TEST_F(QtWebBrowserTest, AStopBeforeTheNewPageCommitsKeepsThePageShown) {
+  QTcpServer silent;  // takes the request and never answers
+  ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+  const QString waiting = QString("http://127.0.0.1:%1/never.htm").arg(silent.serverPort());
+  const QString a = FServer.Url("/a.htm");
+  Load(*FControl, a);
+  FEvents->Clear();
+  FControl->Navigate(waiting);
+  ASSERT_TRUE(WaitFor([&] { return FControl->Busy() && silent.hasPendingConnections(); }));
+  FControl->Stop();
+  ASSERT_TRUE(WaitFor([&] { return !FControl->Busy(); }));
+  EXPECT_EQ(FEvents->Lines(kNavigationEvents),
+            QStringList({"BeforeNavigate2 top " + waiting, "DocumentComplete top " + a}));
+  EXPECT_EQ(FControl->LocationURL(), a);
+  EXPECT_EQ(FControl->ReadyState(), TReadyState::Complete);
+  EXPECT_EQ(FControl->Document()->HistoryLength(), 1);
+}
+
+// Our code that fails inside what the engine calls is reported; the engine
+// and the program go on.
+TEST_F(QtWebBrowserTest, AFailingHandlerIsReportedAndThePageGoesOn) {
+  QStringList reported;
+  SetErrorReporter([&](const QString& message) { reported << message; });
+  QObject::connect(FControl.get(), &TWebBrowser::TitleChange, [](const QString& title) {
+    throw EVarkelionError("The title " + title + " cannot be read.");
+  });
+  Load(*FControl, FServer.Url("/a.htm"));
+  ASSERT_TRUE(WaitFor([&] { return reported.contains("The title Page A cannot be read."); }));
+  FControl->RunScript("1 + 1", [](const QVariant&) { throw EVarkelionError("No result."); });
+  ASSERT_TRUE(WaitFor([&] { return reported.contains("No result."); }));
+  Load(*FControl, FServer.Url("/b.htm"));
+  EXPECT_EQ(FControl->LocationName(), "Page B");
+  SetErrorReporter({});
+}
+
 TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
   Load(*FControl, FServer.Url("/frames.htm"));
   const QString frames = FServer.Url("/frames.htm");
@@ -162,14 +203,11 @@ TEST_F(QtWebBrowserTest, NewWindowIsShownByTheControlHandedBack) {
   std::unique_ptr<TQtWebBrowser> shown;
   std::unique_ptr<TEventRecorder> shownEvents;
   bool refuse = true;
-  QObject::connect(FControl.get(), &TWebBrowser::NewWindow2, [&](TWebBrowser*& control, bool& cancel) {
-    if (refuse) {
-      cancel = true;
-      return;
-    }
+  FEvents->SetNewWindowMaker([&]() -> TWebBrowser* {
+    if (refuse) return nullptr;
     shown = std::make_unique<TQtWebBrowser>();
     shownEvents = std::make_unique<TEventRecorder>(*shown);
-    control = shown.get();
+    return shown.get();
   });
   Load(*FControl, FServer.Url("/popup.htm"));
   const QString click = "document.getElementById('link').click()";

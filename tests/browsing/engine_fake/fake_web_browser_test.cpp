@@ -23,7 +23,7 @@ namespace {
 class FakeWebBrowserTest : public ::testing::Test {
  protected:
   TFakeWebBrowser FFake;
-  TEventRecorder* FEvents = new TEventRecorder(FFake);
+  std::unique_ptr<TEventRecorder> FEvents = std::make_unique<TEventRecorder>(FFake);
 };
 
 TEST_F(FakeWebBrowserTest, AScriptedLoadDeliversTheWholeSequence) {
@@ -93,25 +93,26 @@ TEST_F(FakeWebBrowserTest, DeferredLoadsWaitForFinishOrStop) {
   FFake.Finish();
   EXPECT_FALSE(FFake.Busy());
 
+  // A stop before the new document arrived keeps the page shown, as the
+  // engine does.
   FEvents->Clear();
   FFake.Navigate("http://b/");
   FFake.Stop();
-  EXPECT_EQ(FEvents->Lines({"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"}), QStringList({"BeforeNavigate2 top http://b/",
-                                                                    "NavigateComplete2 top http://b/",
-                                                                    "DocumentComplete top http://b/"}));
+  EXPECT_EQ(FEvents->Lines({"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"}),
+            QStringList({"BeforeNavigate2 top http://b/", "DocumentComplete top http://a/"}));
+  EXPECT_EQ(FFake.LocationURL(), "http://a/");
+  EXPECT_EQ(FFake.History(), QStringList("http://a/"));
+  EXPECT_EQ(FFake.ReadyState(), TReadyState::Complete);
 }
 
 TEST_F(FakeWebBrowserTest, NewWindowGoesToTheControlHandedBack) {
   TFakeWebBrowser* made = nullptr;
   SetWebBrowserFactory(FakeWebBrowserFactory(&made));
   std::unique_ptr<TWebBrowser> shown;
-  QObject::connect(&FFake, &TWebBrowser::NewWindow2, [&](TWebBrowser*& control, bool& cancel) {
-    if (shown) {
-      cancel = true;
-      return;
-    }
+  FEvents->SetNewWindowMaker([&]() -> TWebBrowser* {
+    if (shown) return nullptr;
     shown.reset(CreateWebBrowser(nullptr));
-    control = shown.get();
+    return shown.get();
   });
   FFake.Script("http://a/").NewWindow("http://popup/");
   FFake.Navigate("http://a/");

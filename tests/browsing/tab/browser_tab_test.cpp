@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
@@ -276,15 +275,7 @@ TEST_F(BrowserTabTest, FollowsBackForwardStateAndThePagesSizeRequests) {
   EXPECT_EQ(FOwner.LogOf({"UpdateBackForward"}).size(), 3);
 
   tab->resize(800, 600);
-  int grantedWidth = 0, grantedHeight = 0;
-  QObject::connect(&Control(tab), &TWebBrowser::ClientToHostWindow, [&](int& w, int& h) {
-    grantedWidth = w;
-    grantedHeight = h;
-  });
   Control(tab).RequestGeometry(300, 200);
-  const QSize screen = tab->screen()->size();
-  EXPECT_EQ(grantedWidth, 300 + screen.width() + 1);
-  EXPECT_EQ(grantedHeight, 200 + screen.height() + 1);
   EXPECT_EQ(tab->RequestedWidth(), 300);
   EXPECT_EQ(tab->Browser()->size(), QSize(300, 200));
 }

@@ -58,7 +58,7 @@ bool TFakeTabOwner::AcceptFirstNavigation(TBrowserTab*, const QString& url) {
   return AcceptFirst;
 }
 
-void TFakeTabOwner::NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) {
+TWebBrowser* TFakeTabOwner::NewWindowRequested(TBrowserTab*) {
   Log << "NewWindowRequested";
-  cancel = true;
+  return nullptr;
 }

@@ -43,7 +43,7 @@ class TFakeTabOwner : public TTabOwner {
   void PageFullScreen(TBrowserTab* tab, bool on) override { Log << QString("PageFullScreen %1 %2").arg(IndexOf(tab)).arg(on); }
   void BringForward(TBrowserTab* tab) override { Log << QString("BringForward %1").arg(IndexOf(tab)); }
   bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override;
-  void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override;
+  TWebBrowser* NewWindowRequested(TBrowserTab*) override;
   void TriggerUpdateCheck() override { Log << "TriggerUpdateCheck"; }
 
  private:

@@ -140,6 +140,15 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   EXPECT_EQ(window.Tabs().PageCount(), 1);
 }
 
+TEST_F(MainWindowTest, ViewSourceOpensThePagesSourceInANewTab) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  window.OpenLocation("http://page.test/", false);
+  Run(window, TCommand::ViewSource);
+  EXPECT_EQ(Addresses(window), QStringList({"http://page.test/", "view-source:http://page.test/"}));
+}
+
 struct TFullScreenCase {
   const char* Name;
   bool Maximized;

@@ -66,7 +66,7 @@ class TFakeTabManagerHost : public TTabManagerHost {
   void ShowAddress(const QString& url) override { Log << "ShowAddress " + url; }
   void PageFullScreenChanged(bool on) override { Log << QString("PageFullScreenChanged %1").arg(on); }
   void RefreshIndicators(TBrowserTab* tab) override { Log << "RefreshIndicators " + tab->Caption(); }
-  void NewWindowRequested(TBrowserTab*, TWebBrowser*&, bool& cancel) override { cancel = true; }
+  TWebBrowser* NewWindowRequested(TBrowserTab*) override { return nullptr; }
   bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override {
     Log << "AcceptFirstNavigation " + url;
     return AcceptFirst;

@@ -53,9 +53,7 @@ void TFakeWebBrowser::Refresh() {
 void TFakeWebBrowser::Refresh2(TRefreshLevel) { Refresh(); }
 
 void TFakeWebBrowser::Load(const QString& url, int historyIndex) {
-  bool cancel = false;
-  Q_EMIT BeforeNavigate2(Application(), url, QString(), cancel);
-  if (cancel) return;
+  if (!HostAllowsNavigation(Application(), url)) return;
   FPending = TPendingLoad{url, historyIndex};
   FReadyState = TReadyState::Loading;
   Q_EMIT DownloadBegin();
@@ -66,12 +64,13 @@ void TFakeWebBrowser::Finish() {
   if (FPending) Complete();
 }
 
-// A stop ends the load where it is, as the engine does: what has not
-// happened yet is reported complete.
+// A stop ends the load before its document arrived, as the engine does:
+// the page shown stays and is reported complete again. Only a control that
+// shows nothing yet takes the stopped address as its page.
 void TFakeWebBrowser::Stop() {
   if (!FPending) return;
   const TPendingLoad load = *std::exchange(FPending, std::nullopt);
-  Commit(load);
+  if (!FHasDocument) Commit(load);
   FReadyState = TReadyState::Complete;
   Q_EMIT DownloadComplete();
   Q_EMIT DocumentComplete(Application(), FUrl);
@@ -95,10 +94,7 @@ void TFakeWebBrowser::Complete() {
   FDocument.SetBodyHtml(script.BodyHtml());
   for (const TFakeFrame& frame : script.Frames()) LoadFrame(frame, QString());
   for (int step : script.ProgressSteps()) Q_EMIT ProgressChange(step, 100);
-  if (script.ErrorStatus() != 0) {
-    bool cancel = false;
-    Q_EMIT NavigateError(Application(), load.Url, script.ErrorStatus(), cancel);
-  }
+  if (script.ErrorStatus() != 0) Q_EMIT NavigateError(Application(), load.Url, script.ErrorStatus());
   if (script.SecureLockLevel() != FSecureLock) {
     FSecureLock = script.SecureLockLevel();
     Q_EMIT SetSecureLockIcon(FSecureLock);
@@ -138,9 +134,7 @@ void TFakeWebBrowser::Commit(const TPendingLoad& load) {
 
 void TFakeWebBrowser::LoadFrame(const TFakeFrame& frame, const QString& targetName) {
   const TFrameId id = FrameIdFor(frame.Name);
-  bool cancel = false;
-  Q_EMIT BeforeNavigate2(id, frame.Url, targetName, cancel);
-  if (cancel) return;
+  if (!HostAllowsNavigation(id, frame.Url, targetName)) return;
   Q_EMIT NavigateComplete2(id, frame.Url);
   Q_EMIT DocumentComplete(id, frame.Url);
 }
@@ -154,11 +148,8 @@ TFrameId TFakeWebBrowser::FrameIdFor(const QString& frameName) {
 }
 
 TWebBrowser* TFakeWebBrowser::RequestNewWindow(const QString& url) {
-  TWebBrowser* control = nullptr;
-  bool cancel = false;
-  Q_EMIT NewWindow2(control, cancel);
-  if (cancel || !control) return nullptr;
-  control->Navigate(url);
+  TWebBrowser* control = HostNewWindow();
+  if (control) control->Navigate(url);
   return control;
 }
 
@@ -168,9 +159,7 @@ void TFakeWebBrowser::ChangeTitle(const QString& title) {
 }
 
 void TFakeWebBrowser::RequestGeometry(int width, int height) {
-  int hostWidth = width;
-  int hostHeight = height;
-  Q_EMIT ClientToHostWindow(hostWidth, hostHeight);
+  Q_EMIT ClientToHostWindow(width, height);
   Q_EMIT WindowSetWidth(width);
   Q_EMIT WindowSetHeight(height);
 }

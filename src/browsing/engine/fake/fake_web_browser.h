@@ -8,18 +8,19 @@
 #include "browsing/engine/web_browser.h"
 
 // A scripted page engine control for tests. A test says what navigating to
-// an address produces (Script) and the control raises exactly the events the
-// real engine would, in its order, with its frame identities and with cancel
-// heard at once:
+// an address produces (Script) and the control asks its host and raises
+// exactly the events the real engine would, in its order, with its frame
+// identities:
 //
-//   BeforeNavigate2 top (cancel stops here, the page stays), DownloadBegin,
-//   NavigateComplete2 top, TitleChange, per sub frame BeforeNavigate2,
-//   NavigateComplete2, DocumentComplete, ProgressChange per step,
-//   NavigateError (when scripted), SetSecureLockIcon (when it changes),
-//   DownloadComplete, DocumentComplete top, then NewWindow2 per scripted
-//   new-window request. TitleChange only when the title differs from the
-//   page's before; a scripted download commits nothing and ends with
-//   DownloadComplete and DocumentComplete of the page shown.
+//   the host's BeforeNavigate2 top (Cancel stops here, the page stays),
+//   DownloadBegin, NavigateComplete2 top, TitleChange, per sub frame the
+//   host's BeforeNavigate2, NavigateComplete2, DocumentComplete,
+//   ProgressChange per step, NavigateError (when scripted),
+//   SetSecureLockIcon (when it changes), DownloadComplete, DocumentComplete
+//   top, then the host's NewWindow2 per scripted new-window request.
+//   TitleChange only when the title differs from the page's before; a
+//   scripted download commits nothing and ends with DownloadComplete and
+//   DocumentComplete of the page shown.
 //
 // Everything after BeforeNavigate2 is delivered at once, or on Finish() when
 // SetDeferred(true). Addresses without a script load with their address as

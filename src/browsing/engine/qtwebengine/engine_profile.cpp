@@ -10,6 +10,7 @@
 #include <QtWebEngineCore/qtwebenginecoreglobal.h>
 
 #include "browsing/engine/qtwebengine/desktop_notifications.h"
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/page_script.h"
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
@@ -61,7 +62,7 @@ QWebEngineProfile* EngineProfile() {
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
     ConnectDownloads(made);
-    made->setNotificationPresenter(&PresentNotification);
+    made->setNotificationPresenter(Guarded(&PresentNotification));
     return made;
   }();
   return profile;

@@ -4,6 +4,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 
+#include "browsing/engine/qtwebengine/engine_guard.h"
+
 TQtDownload::TQtDownload(QWebEngineDownloadRequest* request)
     : TDownload(request->suggestedFileName(), request->url().toString(), request->mimeType(), request->totalBytes()),
       FRequest(request) {}
@@ -13,11 +15,11 @@ TQtDownload::~TQtDownload() { Cancel(); }
 void TQtDownload::StartTransfer(const QString& folder, const QString& fileName) {
   FRequest->setDownloadDirectory(folder);
   FRequest->setDownloadFileName(fileName);
-  connect(FRequest, &QWebEngineDownloadRequest::receivedBytesChanged, this,
-          [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
-  connect(FRequest, &QWebEngineDownloadRequest::totalBytesChanged, this,
-          [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
-  connect(FRequest, &QWebEngineDownloadRequest::stateChanged, this, &TQtDownload::OnStateChanged);
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::receivedBytesChanged, this,
+                 [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::totalBytesChanged, this,
+                 [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::stateChanged, this, [this] { OnStateChanged(); });
   // The profile keeps every request it made; a finished one is of no more use.
   connect(FRequest, &QWebEngineDownloadRequest::isFinishedChanged, FRequest, &QObject::deleteLater);
   FRequest->accept();
@@ -52,9 +54,8 @@ QString TQtDownload::WrittenPath() const {
 }
 
 void ConnectDownloads(QWebEngineProfile* profile) {
-  QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile,
-                   [](QWebEngineDownloadRequest* request) {
-                     if (request->isSavePageDownload()) return;
-                     EngineDownloads().Announce(new TQtDownload(request));
-                   });
+  GuardedConnect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* request) {
+    if (request->isSavePageDownload()) return;
+    EngineDownloads().Announce(new TQtDownload(request));
+  });
 }

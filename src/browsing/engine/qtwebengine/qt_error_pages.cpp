@@ -8,16 +8,17 @@
 #include <utility>
 
 #include "browsing/engine/error_pages.h"
+#include "browsing/engine/qtwebengine/engine_guard.h"
 
 namespace {
-// Answers an address of ours with its page; any other address of the scheme
-// fails as not found.
+// Answers an address of ours with its page; any other address of the scheme,
+// or a page that cannot be made, fails as not found.
 class TErrorPageSchemeHandler : public QWebEngineUrlSchemeHandler {
  public:
   using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
 
   void requestStarted(QWebEngineUrlRequestJob* job) override {
-    const QString html = ErrorPages().Html(job->requestUrl());
+    const QString html = GuardedAnswer(QString(), [&] { return ErrorPages().Html(job->requestUrl()); });
     if (html.isEmpty()) {
       job->fail(QWebEngineUrlRequestJob::UrlNotFound);
       return;

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QWebEngineView>
 
+#include "browsing/engine/qtwebengine/engine_guard.h"
+
 namespace {
 // The engine asks to confirm leaving a page as a confirmation with this text
 // of its own (translated in its own context).
@@ -33,14 +35,14 @@ QString Unshared(const QString& text) { return QString(text.constData(), text.si
 }  // namespace
 
 TQtPageDialogHooks::TQtPageDialogHooks(QWebEnginePage& page) : FPage(page) {
-  QObject::connect(&page, &QWebEnginePage::authenticationRequired, &page,
-                   [this](const QUrl& url, QAuthenticator* authenticator) {
-                     Authenticate(authenticator, {PageSite(url), authenticator->realm(), false});
-                   });
-  QObject::connect(&page, &QWebEnginePage::proxyAuthenticationRequired, &page,
-                   [this](const QUrl& url, QAuthenticator* authenticator, const QString& proxyHost) {
-                     Authenticate(authenticator, {proxyHost, authenticator->realm(), true});
-                   });
+  GuardedConnect(&page, &QWebEnginePage::authenticationRequired, &page,
+                 [this](const QUrl& url, QAuthenticator* authenticator) {
+                   Authenticate(authenticator, {PageSite(url), authenticator->realm(), false});
+                 });
+  GuardedConnect(&page, &QWebEnginePage::proxyAuthenticationRequired, &page,
+                 [this](const QUrl& url, QAuthenticator* authenticator, const QString& proxyHost) {
+                   Authenticate(authenticator, {proxyHost, authenticator->realm(), true});
+                 });
 }
 
 void TQtPageDialogHooks::Alert(const QUrl& origin, const QString& message) {
@@ -81,11 +83,13 @@ QWidget* TQtPageDialogHooks::Owner() const {
 }
 
 // Leaving the authenticator empty (null) cancels the request: the page then
-// shows what the server sent with its refusal.
+// shows what the server sent with its refusal. A sign-in that fails on our
+// side cancels it too.
 void TQtPageDialogHooks::Authenticate(QAuthenticator* authenticator, const TAuthRequest& request) {
-  AnnounceDialog();
-  const std::optional<TCredentials> credentials =
-      PageDialogs() ? PageDialogs()->Authenticate(Owner(), request) : std::nullopt;
+  const auto credentials = GuardedAnswer<std::optional<TCredentials>>(std::nullopt, [&] {
+    AnnounceDialog();
+    return PageDialogs() ? PageDialogs()->Authenticate(Owner(), request) : std::nullopt;
+  });
   if (!credentials) {
     *authenticator = QAuthenticator();
     return;

@@ -9,6 +9,7 @@
 
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/page_dialogs.h"
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "util/url_strings.h"
 
@@ -42,13 +43,18 @@ bool SameServer(const QUrl& a, const QUrl& b) {
 
 TQtPageSafety::TQtPageSafety(TQtWebBrowser& browser, QWebEnginePage& page)
     : QObject(&browser), FBrowser(browser), FPage(page) {
-  connect(&page, &QWebEnginePage::certificateError, this, &TQtPageSafety::OnCertificateError);
-  connect(&page, &QWebEnginePage::renderProcessTerminated, this, &TQtPageSafety::OnRenderProcessTerminated);
-  connect(&page, &QWebEnginePage::featurePermissionRequested, this, &TQtPageSafety::OnFeaturePermissionRequested);
-  connect(&page, &QWebEnginePage::fullScreenRequested, this, &TQtPageSafety::OnFullScreenRequested);
-  connect(&browser, &TWebBrowser::BeforeNavigate2, this, [this](TFrameId frame, const QString& url, const QString&, bool&) {
-    if (frame == FBrowser.Application()) FTopRequest = QUrl(url);
-  });
+  GuardedConnect(&page, &QWebEnginePage::certificateError, this,
+                 [this](const QWebEngineCertificateError& error) { OnCertificateError(error); });
+  GuardedConnect(&page, &QWebEnginePage::renderProcessTerminated, this,
+                 [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                   OnRenderProcessTerminated(status);
+                 });
+  GuardedConnect(&page, &QWebEnginePage::featurePermissionRequested, this,
+                 [this](const QUrl& origin, QWebEnginePage::Feature feature) {
+                   OnFeaturePermissionRequested(origin, feature);
+                 });
+  GuardedConnect(&page, &QWebEnginePage::fullScreenRequested, this,
+                 [this](QWebEngineFullScreenRequest request) { OnFullScreenRequested(std::move(request)); });
   browser.InstallInputFilter(this);
   // Without it the engine refuses every page's full-screen request itself.
   page.settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
@@ -72,7 +78,7 @@ void TQtPageSafety::OnCertificateError(const QWebEngineCertificateError& error) 
   // The engine is inside its navigation now: our page replaces it a moment
   // later, and only then is the certificate refused, so the engine's own
   // error page never shows.
-  QTimer::singleShot(0, this, [this, answer] { ShowCertificateErrorPage(answer); });
+  QTimer::singleShot(0, this, Guarded([this, answer] { ShowCertificateErrorPage(answer); }));
 }
 
 void TQtPageSafety::ShowCertificateErrorPage(QWebEngineCertificateError error) {
@@ -126,7 +132,7 @@ void TQtPageSafety::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTermi
   page.Address = shown ? shown->Address : FPage.url().toString();
   // The engine starts a new render process for the next load, which may not
   // begin inside its report of the old one's end.
-  QTimer::singleShot(0, this, [this, page] { FPage.load(ErrorPages().Add(page)); });
+  QTimer::singleShot(0, this, Guarded([this, page] { FPage.load(ErrorPages().Add(page)); }));
 }
 
 // Feature permissions.
@@ -135,11 +141,11 @@ void TQtPageSafety::OnFeaturePermissionRequested(const QUrl& origin, QWebEngineP
   QPointer<QWebEnginePage> target(&FPage);
   QString site = PageSite(origin);
   if (site.isEmpty()) site = origin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-  FBrowser.RequestPermission(site, FeatureOf(feature), [target, origin, feature](bool allowed) {
+  FBrowser.RequestPermission(site, FeatureOf(feature), Guarded([target, origin, feature](bool allowed) {
     if (!target) return;
     target->setFeaturePermission(origin, feature,
                                  allowed ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);
-  });
+  }));
 }
 
 // Page full screen.

@@ -25,6 +25,9 @@ class TQtPageSafety : public QObject {
   // error page cannot press its buttons. Reloading our error page loads the
   // address that failed.
   bool HandleErrorPageAction(const QUrl& url, QWebEnginePage::NavigationType type);
+  // The top frame goes to url (its host allowed it): certificate errors of
+  // its server are the page's own.
+  void NoteTopRequest(const QUrl& url) { FTopRequest = url; }
   bool PageFullScreen() const { return FPageFullScreen; }
 
  protected:

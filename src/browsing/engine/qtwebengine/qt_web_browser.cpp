@@ -9,6 +9,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/find_bar.h"
 #include "browsing/engine/qtwebengine/page_script.h"
@@ -34,10 +35,10 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
                }, this)),
       FDocument(*FPage) {
   FView->setPage(FPage);
-  FPage->setUrlRequestInterceptor(new TRequestObserver([this](const QUrl& url) {
+  FPage->setUrlRequestInterceptor(new TRequestObserver(Guarded([this](const QUrl& url) {
     FSecureLock.NoteRequest(url);
     if (FTopCommitted) UpdateSecureLock();
-  }, this));
+  }), this));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -46,15 +47,19 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   setFocusProxy(FView);
   FView->installEventFilter(this);
 
-  connect(FPage, &QWebEnginePage::loadingChanged, this, &TQtWebBrowser::OnLoadingChanged);
-  connect(FPage, &QWebEnginePage::loadProgress, this, [this](int progress) {
+  GuardedConnect(FPage, &QWebEnginePage::loadingChanged, this,
+                 [this](const QWebEngineLoadingInfo& info) { OnLoadingChanged(info); });
+  GuardedConnect(FPage, &QWebEnginePage::loadProgress, this, [this](int progress) {
     if (FLoading) Q_EMIT ProgressChange(progress, 100);
   });
-  connect(FPage, &QWebEnginePage::titleChanged, this, &TWebBrowser::TitleChange);
-  connect(FPage, &QWebEnginePage::linkHovered, this, &TWebBrowser::StatusTextChange);
-  connect(FPage, &QWebEnginePage::urlChanged, this, &TQtWebBrowser::UpdateCommandState);
-  connect(FPage, &QWebEnginePage::geometryChangeRequested, this, &TQtWebBrowser::OnGeometryRequest);
-  connect(FPage, &QWebEnginePage::windowCloseRequested, this, &TWebBrowser::WindowClosing);
+  GuardedConnect(FPage, &QWebEnginePage::titleChanged, this,
+                 [this](const QString& title) { Q_EMIT TitleChange(title); });
+  GuardedConnect(FPage, &QWebEnginePage::linkHovered, this,
+                 [this](const QString& url) { Q_EMIT StatusTextChange(url); });
+  GuardedConnect(FPage, &QWebEnginePage::urlChanged, this, [this] { UpdateCommandState(); });
+  GuardedConnect(FPage, &QWebEnginePage::geometryChangeRequested, this,
+                 [this](const QRect& geometry) { OnGeometryRequest(geometry); });
+  GuardedConnect(FPage, &QWebEnginePage::windowCloseRequested, this, [this] { Q_EMIT WindowClosing(); });
   FPage->Dialogs().SetBeforeDialog([this] { Q_EMIT PageDialogOpening(); });
   FSafety = new TQtPageSafety(*this, *FPage);
 }
@@ -87,9 +92,9 @@ QString TQtWebBrowser::LocationURL() const { return FPage->url().toString(); }
 QString TQtWebBrowser::LocationName() const { return FPage->title(); }
 
 void TQtWebBrowser::RunScript(const QString& code, std::function<void(const QVariant&)> done) {
-  FPage->runJavaScript(code, QWebEngineScript::MainWorld, [done = std::move(done)](const QVariant& result) {
+  FPage->runJavaScript(code, QWebEngineScript::MainWorld, Guarded([done = std::move(done)](const QVariant& result) {
     if (done) done(result);
-  });
+  }));
 }
 
 void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
@@ -105,11 +110,11 @@ void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
 bool TQtWebBrowser::OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) {
   if (!isMainFrame) return RequestSubFrameNavigation(url, type);
   if (FSafety->HandleErrorPageAction(url, type)) return false;
-  bool cancel = false;
-  Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
+  const bool allowed = HostAllowsNavigation(Application(), url.toString());
   // Only the latest request can be the one the engine starts a load for.
-  FRefusedRequest = cancel ? url : QUrl();
-  if (cancel) return false;
+  FRefusedRequest = allowed ? QUrl() : url;
+  if (!allowed) return false;
+  FSafety->NoteTopRequest(url);
   if (type != QWebEnginePage::NavigationTypeRedirect) {
     CompleteSubFrames();
     FSecureLock.StartLoad();
@@ -124,9 +129,7 @@ bool TQtWebBrowser::RequestSubFrameNavigation(const QUrl& url, QWebEnginePage::N
   auto latest = std::find_if(FSubFrames.rbegin(), FSubFrames.rend(), [](const TSubFrameLoad& f) { return !f.Committed; });
   const bool redirect = type == QWebEnginePage::NavigationTypeRedirect && latest != FSubFrames.rend();
   const TFrameId frame = redirect ? latest->Frame : NewFrameId();
-  bool cancel = false;
-  Q_EMIT BeforeNavigate2(frame, url.toString(), QString(), cancel);
-  if (cancel) return false;
+  if (!HostAllowsNavigation(frame, url.toString())) return false;
   if (redirect)
     latest->Url = url.toString();
   else
@@ -219,9 +222,9 @@ void TQtWebBrowser::OnLoadingChanged(const QWebEngineLoadingInfo& info) {
   OnLoadEnded(info);
 }
 
-// The engine starts and ends a load even for a request the listeners
-// refused. That load is nothing to them: it is not announced again (a locked
-// tab would hand it over twice), shows no progress and ends no page.
+// The engine starts and ends a load even for a request the host refused.
+// That load is nothing to the host: it is not announced again (a locked tab
+// would hand it over twice), shows no progress and ends no page.
 bool TQtWebBrowser::IsRefusedLoad(const QWebEngineLoadingInfo& info) {
   if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) {
     const QUrl refused = std::exchange(FRefusedRequest, QUrl());
@@ -237,12 +240,11 @@ bool TQtWebBrowser::IsRefusedLoad(const QWebEngineLoadingInfo& info) {
 // acceptNavigationRequest first; the control's listeners still hear of the
 // navigation, as they do for every other document.
 void TQtWebBrowser::AnnounceUnrequestedLoad(const QUrl& url) {
-  bool cancel = false;
-  Q_EMIT BeforeNavigate2(Application(), url.toString(), QString(), cancel);
-  if (cancel) {
+  if (!HostAllowsNavigation(Application(), url.toString())) {
     FPage->triggerAction(QWebEnginePage::Stop);
     return;
   }
+  FSafety->NoteTopRequest(url);
   FSecureLock.StartLoad();
   FTopPending = true;
   FTopCommitted = false;
@@ -252,10 +254,8 @@ void TQtWebBrowser::OnLoadEnded(const QWebEngineLoadingInfo& info) {
   FLoading = false;
   Q_EMIT DownloadComplete();
   const QString url = info.url().toString();
-  if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus) {
-    bool cancel = false;
-    Q_EMIT NavigateError(Application(), url, ErrorStatus(info), cancel);
-  }
+  if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus)
+    Q_EMIT NavigateError(Application(), url, ErrorStatus(info));
   if (FTopPending && !FTopCommitted && FHasDocument && FPage->url() != info.url()) {
     EndLoadKeepingDocument();
   } else if (FTopPending) {
@@ -293,19 +293,14 @@ void TQtWebBrowser::UpdateSecureLock() {
 }
 
 void TQtWebBrowser::OnGeometryRequest(const QRect& geometry) {
-  int width = geometry.width();
-  int height = geometry.height();
-  Q_EMIT ClientToHostWindow(width, height);
+  Q_EMIT ClientToHostWindow(geometry.width(), geometry.height());
   Q_EMIT WindowSetWidth(geometry.width());
   Q_EMIT WindowSetHeight(geometry.height());
 }
 
 QWebEnginePage* TQtWebBrowser::OnCreateWindow(QWebEnginePage::WebWindowType) {
-  TWebBrowser* control = nullptr;
-  bool cancel = false;
-  Q_EMIT NewWindow2(control, cancel);
-  auto* shown = qobject_cast<TQtWebBrowser*>(control);
-  return cancel || !shown ? nullptr : shown->Page();
+  auto* shown = qobject_cast<TQtWebBrowser*>(HostNewWindow());
+  return shown ? shown->Page() : nullptr;
 }
 
 // Input.

@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 
 #include "browsing/engine/desktop_shortcut.h"
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/find_bar.h"
 #include "browsing/engine/qtwebengine/page_info_dialog.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
@@ -109,9 +110,9 @@ void TQtWebBrowser::PageSetup() {
 void TQtWebBrowser::ShowProperties() {
   const TPageInfo info{LocationName(), LocationURL(), FZone, TPageInfoDialog::ProtocolName(LocationURL()), -1};
   QPointer<TPageInfoDialog> dialog = new TPageInfoDialog(info, this);
-  FPage->toHtml([dialog](const QString& html) {
+  FPage->toHtml(Guarded([dialog](const QString& html) {
     if (dialog) dialog->SetSize(html.toUtf8().size());
-  });
+  }));
   dialog->show();
 }
 
@@ -122,7 +123,7 @@ void TQtWebBrowser::CreateDesktopShortcut() {
 
 void TQtWebBrowser::FindText(const QString& text, bool backward, std::function<void(int)> done) {
   const QWebEnginePage::FindFlags flags = backward ? QWebEnginePage::FindBackward : QWebEnginePage::FindFlags();
-  FPage->findText(text, flags, [done = std::move(done)](const QWebEngineFindTextResult& result) {
+  FPage->findText(text, flags, Guarded([done = std::move(done)](const QWebEngineFindTextResult& result) {
     done(result.numberOfMatches());
-  });
+  }));
 }

@@ -4,6 +4,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineScript>
 
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/page_script.h"
 
 void TQtWebDocument::Reset() {
@@ -49,12 +50,12 @@ void TQtWebDocument::GoHistory(int offset) {
 }
 
 void TQtWebDocument::BodyText(std::function<void(const QString&)> done) const {
-  FPage.toPlainText([done = std::move(done)](const QString& text) { done(text); });
+  FPage.toPlainText(Guarded([done = std::move(done)](const QString& text) { done(text); }));
 }
 
 void TQtWebDocument::BodyHtml(std::function<void(const QString&)> done) const {
   FPage.runJavaScript("document.body ? document.body.innerHTML : ''", QWebEngineScript::ApplicationWorld,
-                      [done = std::move(done)](const QVariant& html) { done(html.toString()); });
+                      Guarded([done = std::move(done)](const QVariant& html) { done(html.toString()); }));
 }
 
 void TQtWebDocument::SetBodyHtml(const QString& html) {

@@ -2,6 +2,7 @@
 
 #include <QWebEnginePage>
 
+#include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/qt_page_dialogs.h"
 
 // What a page asks of the control that shows it.
@@ -15,7 +16,9 @@ class TPageHost {
   virtual bool SuppressScriptErrors() const = 0;
 };
 
-// The engine's page, handing its questions to the control.
+// The engine's page, handing its questions to the control. A question whose
+// handling fails is answered as refused: no navigation, no window, no
+// dialog's consent.
 class TQtWebPage : public QWebEnginePage {
   Q_OBJECT
 
@@ -27,28 +30,32 @@ class TQtWebPage : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-    return FHost.OnNavigationRequest(url, type, isMainFrame);
+    return GuardedAnswer(false, [&] { return FHost.OnNavigationRequest(url, type, isMainFrame); });
   }
-  QWebEnginePage* createWindow(WebWindowType type) override { return FHost.OnCreateWindow(type); }
+  QWebEnginePage* createWindow(WebWindowType type) override {
+    return GuardedAnswer<QWebEnginePage*>(nullptr, [&] { return FHost.OnCreateWindow(type); });
+  }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                 const QString& source) override {
-    if (FHost.OnConsoleMessage(message)) return;
+    if (GuardedAnswer(true, [&] { return FHost.OnConsoleMessage(message); })) return;
     // The engine never shows script errors in a dialog; they go to the console
     // log, and not even there while suppressed.
     if (level == ErrorMessageLevel && FHost.SuppressScriptErrors()) return;
     QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
   }
-  void javaScriptAlert(const QUrl& origin, const QString& message) override { FDialogs.Alert(origin, message); }
+  void javaScriptAlert(const QUrl& origin, const QString& message) override {
+    RunGuarded([&] { FDialogs.Alert(origin, message); });
+  }
   bool javaScriptConfirm(const QUrl& origin, const QString& message) override {
-    return FDialogs.Confirm(origin, message);
+    return GuardedAnswer(false, [&] { return FDialogs.Confirm(origin, message); });
   }
   bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                         QString* result) override {
-    return FDialogs.Prompt(origin, message, defaultValue, result);
+    return GuardedAnswer(false, [&] { return FDialogs.Prompt(origin, message, defaultValue, result); });
   }
   QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
                           const QStringList& acceptedTypes) override {
-    return FDialogs.ChooseFiles(mode, oldFiles, acceptedTypes);
+    return GuardedAnswer(QStringList(), [&] { return FDialogs.ChooseFiles(mode, oldFiles, acceptedTypes); });
   }
 
  private:
