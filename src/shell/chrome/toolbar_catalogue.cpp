@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "settings/language.h"
+#include "shell/chrome/button_menu.h"
 #include "shell/chrome/main_text.h"
 
 // Language section: MAIN
@@ -142,5 +143,5 @@ QToolButton* ToolbarButton(const QToolBar* toolbar, int number) {
 }
 
 void SetButtonMenu(const QToolBar* toolbar, int number, QMenu* menu) {
-  if (QToolButton* button = ToolbarButton(toolbar, number)) button->setMenu(menu);
+  if (QToolButton* button = ToolbarButton(toolbar, number)) AttachButtonMenu(button, menu);
 }

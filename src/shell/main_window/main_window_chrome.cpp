@@ -34,6 +34,11 @@ void TfrmMain::BuildMenus() {
   connect(pmTabs, &QMenu::aboutToShow, this, &TfrmMain::FillTabsMenu);
   pmFileReopen = FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileReopen);
   connect(pmFileReopen, &QMenu::aboutToShow, this, &TfrmMain::FillReopenMenu);
+  // The View menu's Text Size and the toolbar's drop-down are one menu; it
+  // marks the active page's size whichever opens it.
+  connect(FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize), &QMenu::aboutToShow, this, [this] {
+    if (GetActivePage()) FCommands->CheckTextSize(GetActivePage()->TextSize());
+  });
 
   const std::pair<TCommand, TMenuId> openers[] = {
       {TCommand::OpenFileMenu, TMenuId::File},   {TCommand::OpenEditMenu, TMenuId::Edit},

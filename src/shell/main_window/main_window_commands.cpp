@@ -22,14 +22,6 @@
 #include "util/internet_shortcut.h"
 #include "util/url_strings.h"
 
-namespace {
-// The Text Size items run from the largest (TextSize0) to the smallest; the
-// engine counts 0 smallest .. 4 largest.
-int EngineTextSize(TCommand command) {
-  return 4 - (static_cast<int>(command) - static_cast<int>(TCommand::TextSize0));
-}
-}  // namespace
-
 void TfrmMain::ConnectCommands() {
   using TTab = TBrowserTab;
   const std::pair<TCommand, std::function<void()>> handlers[] = {

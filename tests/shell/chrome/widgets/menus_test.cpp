@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -207,4 +209,26 @@ TEST_F(Chrome, TrayToggleItemFollowsTheWindow) {
   EXPECT_NE(tray.Menu()->actions().first()->text(), minimise);
   tray.Menu()->actions().first()->trigger();
   EXPECT_EQ(toggles, 1);
+}
+
+// The pointer left the button while its menu held the mouse: once the menu
+// closes the button is drawn flat again, on the menu bar as on the toolbar.
+TEST_F(Chrome, AButtonIsNoLongerHotAfterItsMenuClosesWithThePointerElsewhere) {
+  TCommandTable commands;
+  QWidget window;
+  auto* bar = new TMenuBar(&window);
+  QToolBar* toolbar = BuildMainToolbar(DefaultToolbarLayout(), {}, commands, &window);
+  QMenu* file = BuildMenu(TMenuId::File, commands, &window);
+  bar->SetMenu(TMenuId::File, file);
+  SetButtonMenu(toolbar, 0, file);
+  window.show();
+  for (QToolButton* button : {bar->Button(TMenuId::File), ToolbarButton(toolbar, 0)}) {
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    button->setAttribute(Qt::WA_UnderMouse, true);  // as the pointer's entering leaves it
+    file->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() - 1, window.height() - 1)));
+    file->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(button->underMouse()) << qPrintable(button->objectName());
+  }
 }
