@@ -14,6 +14,7 @@
 #include "settings/languages_menu.h"
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
+#include "shell/chrome/hand_off.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
 #include "shell/chrome/toolbar_catalogue.h"
@@ -70,11 +71,10 @@ void TfrmMain::FillEditorsMenu(QMenu* menu) {
   for (const THtmlEditor& editor : ListHtmlEditors()) {
     QAction* item = menu->addAction(editor.Caption);
     item->setStatusTip(editor.Id);
-    const QString id = editor.Id;
-    connect(item, &QAction::triggered, this, [this, id] {
+    connect(item, &QAction::triggered, this, [this, editor] {
       if (TBrowserTab* tab = GetActivePage())
-        tab->PageFileForEditor([id](const QString& path) {
-          if (!path.isEmpty()) EditWith(id, path);
+        tab->PageFileForEditor([this, editor](const QString& path) {
+          if (!path.isEmpty()) TellIfHandOffFailed(this, EditWith(editor.Id, path), THandOff::Start, editor.Caption);
         });
     });
   }

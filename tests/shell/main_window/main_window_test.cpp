@@ -5,6 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSet>
+#include <QUrl>
 #include <QEnterEvent>
 #include <QMenu>
 #include <QToolButton>
@@ -185,6 +189,38 @@ TEST_F(MainWindowTest, TheStatusBarShowsTheLongHintOfWhatIsHovered) {
   file->setActiveAction(print);
   EXPECT_EQ(status->PanelText(0), longHint("MenuFilePrintHint"));
   file->close();
+}
+
+// Help Topics, Support and E-mail Updates each open a page of their own
+// that the program ships.
+TEST_F(MainWindowTest, EachHelpItemOpensAShippedPageOfItsOwn) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  QSet<QString> opened;
+  for (TCommand command : {TCommand::HelpTopics, TCommand::Support, TCommand::EmailUpdates}) {
+    Run(window, command);
+    const QUrl page(window.ActiveUrl());
+    EXPECT_TRUE(page.isLocalFile() && QFileInfo(page.toLocalFile()).isFile()) << window.ActiveUrl().toStdString();
+    opened.insert(page.toLocalFile());
+  }
+  EXPECT_EQ(opened.size(), 3);
+}
+
+// The offscreen desktop has no handler for folders: Explore Data Folder
+// says so, naming the folder, instead of doing nothing.
+TEST_F(MainWindowTest, AHandOffTheDesktopCannotTakeIsReportedWithWhatItWas) {
+  TfrmMain window;
+  window.show();
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      for (const QLabel* label : dialog->findChildren<QLabel*>()) shown += label->text();
+      dialog->close();
+    }
+  });
+  Run(window, TCommand::ExploreDataFolder);
+  EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(DataFolder()).toHtmlEscaped())) << shown.toStdString();
 }
 
 struct TFullScreenCase {
