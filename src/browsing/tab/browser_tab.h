@@ -32,9 +32,7 @@ class TBrowserTab : public QFrame {
   TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds = {}, QWidget* parent = nullptr);
 
   // State the main window and the popup rules write directly.
-  quint32 LastClickTick = 0;
   bool OpenerAllowed = false;
-  int MovesSinceClick = 0;
   bool LaunchKeyDown = false;
   bool AllowNextNewWindow = false;
   int FavIconIndex = -1;
@@ -112,7 +110,7 @@ class TBrowserTab : public QFrame {
   // State.
   void SetLocked(bool value);
   bool IsActive() const;
-  void SetIconState(int event);
+  void SetIconState(TIconState event);
   void MarkComplete(bool wasActive);
   void ResetPopupGuard();
   int UpdateZone();
@@ -168,6 +166,7 @@ class TBrowserTab : public QFrame {
   void LayoutChildren();
   void ApplyIcon(TIconState state);
   int ImageFor(TIconState state) const;
+  void ExecPageCommand(TDocumentCommand command);
   void SetTag(int tag);
   void RefreshIndicatorsWhenActive();
   void ResetToBlank();

@@ -80,9 +80,12 @@ void TfrmMain::FillEditorsMenu(QMenu* menu) {
   }
 }
 
+// The items are refilled on every opening; their exclusive group is made
+// once, with the menu.
 void TfrmMain::FillLanguagesMenu(QMenu* menu) {
   menu->clear();
-  auto* group = new QActionGroup(menu);
+  auto* group = menu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!group) group = new QActionGroup(menu);
   for (const TLanguageEntry& entry : ListLanguages(LanguagesFolder(), Options().GetStr(TStrOption::LanguageFile))) {
     QAction* item = menu->addAction(entry.Caption.isEmpty() ? entry.Path : entry.Caption);
     item->setCheckable(true);

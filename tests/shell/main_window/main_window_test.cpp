@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -221,6 +222,19 @@ TEST_F(MainWindowTest, AHandOffTheDesktopCannotTakeIsReportedWithWhatItWas) {
   });
   Run(window, TCommand::ExploreDataFolder);
   EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(DataFolder()).toHtmlEscaped())) << shown.toStdString();
+}
+
+// The Languages submenu is refilled on every opening without piling up
+// item groups, and its items stay exclusive.
+TEST_F(MainWindowTest, TheLanguagesMenuRefillsWithoutGrowing) {
+  TfrmMain window;
+  window.show();
+  QMenu* languages = window.findChild<QMenu*>("pmViewLanguages");
+  ASSERT_NE(languages, nullptr);
+  for (int opening = 0; opening < 3; ++opening) Q_EMIT languages->aboutToShow();
+  ASSERT_FALSE(languages->actions().isEmpty()) << "the English file is laid beside the tests";
+  EXPECT_EQ(languages->findChildren<QActionGroup*>().size(), 1);
+  EXPECT_TRUE(languages->actions().first()->actionGroup()->isExclusive());
 }
 
 struct TFullScreenCase {
