@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "settings/language.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/main_text.h"
 
 // Language section: MAIN
@@ -216,6 +217,8 @@ TCommandTable::TCommandTable(QObject* parent)
     action->setToolTip(ShortHint(hint));
     action->setStatusTip(LongHint(hint));
     action->setCheckable(row.Kind != TKind::Plain);
+    // A radio item shows its mark; the Text Size picture is its submenu's.
+    if (row.Kind != TKind::TextSize) action->setIcon(CommandIcon(row.Command));
     if (row.Kind == TKind::AutoRefresh) FAutoRefreshGroup->addAction(action);
     if (row.Kind == TKind::TextSize) FTextSizeGroup->addAction(action);
     action->setEnabled(row.Available);

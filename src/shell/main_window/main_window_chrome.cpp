@@ -83,11 +83,8 @@ void TfrmMain::BuildToolbars() {
   animLogo = new TVKAnimate;
   animLogo->setObjectName(QStringLiteral("animLogo"));
   connect(animLogo, &TVKAnimate::Clicked, this, [this] { OpenMakerPage(QStringLiteral("home.html")); });
-  QAction* closeAll = FCommands->Action(TCommand::CloseAll);
-  QAction* closeOne = FCommands->Action(TCommand::Close);
-  closeAll->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-  closeOne->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  row->addWidget(new TCloseButtonsPanel(animLogo, closeAll, closeOne, pnlTop));
+  row->addWidget(new TCloseButtonsPanel(animLogo, FCommands->Action(TCommand::CloseAll),
+                                        FCommands->Action(TCommand::Close), pnlTop));
 }
 
 void TfrmMain::BuildStatusBar() {

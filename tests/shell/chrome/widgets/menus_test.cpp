@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCursor>
+#include <QIcon>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -10,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "settings/language.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
@@ -150,7 +152,6 @@ TEST_F(Chrome, DefaultToolbarLayout) {
                               20, 21}));
   EXPECT_EQ(shown, QList<int>({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21}));
   EXPECT_EQ(ToolbarButton(toolbar.get(), 16)->objectName(), "tbFullScreen");
-  EXPECT_FALSE(ToolbarButton(toolbar.get(), 16)->icon().isNull());
 }
 
 TEST_F(Chrome, ADamagedLayoutSkipsUnknownAndRepeatedButtons) {
@@ -231,4 +232,34 @@ TEST_F(Chrome, AButtonIsNoLongerHotAfterItsMenuClosesWithThePointerElsewhere) {
     QApplication::processEvents();
     EXPECT_FALSE(button->underMouse()) << qPrintable(button->objectName());
   }
+}
+
+// A desktop whose icon theme has none of the pictures (hicolor alone): each
+// button still shows what its command does, from the fallback theme or
+// drawn, and the same picture as the command's menu item.
+TEST_F(Chrome, EveryButtonShowsWhatItsCommandDoesAsItsMenuItemDoes) {
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({"/usr/share/icons"});
+  QIcon::setThemeName("hicolor");
+  InstallFallbackIconTheme();
+  TCommandTable commands;
+  QWidget window;
+  QToolBar* toolbar = BuildMainToolbar(DefaultToolbarLayout(), {}, commands, &window);
+  QMenu* view = BuildMenu(TMenuId::View, commands, &window);
+
+  const std::pair<int, const char*> themed[] = {
+      {0, "tab-new"}, {4, "process-stop"}, {6, "go-home"}, {11, "mail-unread"}, {13, "document-print"}};
+  for (const auto& [number, name] : themed) EXPECT_EQ(ToolbarButton(toolbar, number)->icon().name(), name) << number;
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+  for (int number = 0; number < kToolbarButtonCount; ++number) {
+    const QIcon button = ToolbarButton(toolbar, number)->icon();
+    const TCommand command = ToolbarButtonDef(number)->Command;
+    const QIcon item = command == TCommand::TextSize2 ? FindSubmenu(view, TSubmenu::ViewTextSize)->icon()
+                                                      : commands.Action(command)->icon();
+    EXPECT_FALSE(button.isNull()) << number;
+    EXPECT_EQ(image(button), image(item)) << number;
+  }
+  QIcon::setThemeName(theme);
+  QIcon::setThemeSearchPaths(searchPaths);
 }
