@@ -84,13 +84,6 @@ void TNavRecorder::AppendAfterCurrent(const QString& title, const QString& url) 
 
 void TNavRecorder::TitleChange(const QString& title) { FHistory.SetCurrentTitle(title); }
 
-void TNavRecorder::CommandStateChange(int command, bool enabled) {
-  if (command == kCommandForward)
-    FForwardEnabled = enabled;
-  else if (command == kCommandBack)
-    FBackEnabled = enabled;
-}
-
 void TNavRecorder::GoHistory(int offset) {
   if (!FEngine.HasDocument()) return;
   FEngine.GoHistory(offset);

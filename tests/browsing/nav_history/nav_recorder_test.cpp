@@ -40,8 +40,8 @@ struct TTab {
   }
 
   void Complete(const QString& url, int historyLength, bool back, bool forward, TNavFrame frame = kTop) {
-    Recorder.CommandStateChange(TNavRecorder::kCommandBack, back);
-    Recorder.CommandStateChange(TNavRecorder::kCommandForward, forward);
+    Recorder.BackStateChange(back);
+    Recorder.ForwardStateChange(forward);
     Engine.Length = historyLength;
     Engine.Title = "title " + url;
     Recorder.NavigateComplete2(frame, url);
