@@ -13,6 +13,7 @@
 #include "settings/options.h"
 #include "shell/automation/automation_server.h"
 #include "shell/automation/service_file.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
@@ -56,6 +57,7 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
 int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
+  InstallFallbackIconTheme();
   SetPageDialogs(std::make_unique<TPageDialogBox>());
   InstallDownloadWindows();
   TVarkelionApp automation;

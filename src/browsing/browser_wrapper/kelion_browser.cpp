@@ -107,11 +107,9 @@ void TKelionBrowser::HandleTitleChange(const QString& text) {
   Q_EMIT OnTitleChangeWrapper(text);
 }
 
-static_assert(static_cast<int>(TBrowserCommandState::Forward) == TNavRecorder::kCommandForward &&
-              static_cast<int>(TBrowserCommandState::Back) == TNavRecorder::kCommandBack);
-
 void TKelionBrowser::HandleCommandStateChange(TBrowserCommandState command, bool enabled) {
-  FRecorder.CommandStateChange(static_cast<int>(command), enabled);
+  if (command == TBrowserCommandState::Back) FRecorder.BackStateChange(enabled);
+  if (command == TBrowserCommandState::Forward) FRecorder.ForwardStateChange(enabled);
   Q_EMIT OnCommandStateChangeWrapper(command, enabled);
 }
 

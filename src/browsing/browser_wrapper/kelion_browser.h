@@ -43,19 +43,12 @@ class TKelionBrowser : public QWidget, private TWebBrowserHost {
   void RefreshNormal();
   void RefreshCompletely();
 
-  // Page commands by their numbers. Standard: 4 save as, 6 print (option 2
-  // without the print dialog, any other option with it), 7 print preview,
-  // 8 page setup, 10 properties, 11 cut, 12 copy, 13 paste, 17 select all.
-  // Browser group: 1 find, 2 view source; 3 (Internet options) has no panel on
-  // this platform. Shell group: 2266 creates a desktop shortcut. Each answers
-  // false when there is no document or the command is unknown or unavailable;
-  // the Query forms tell a menu whether to enable the command.
-  bool ExecStandard(int command, int option = 0);
-  bool ExecBrowserCommand(int id);
-  bool ExecShellCommand(int id);
-  bool QueryStandard(int command, int option = 0) const;
-  bool QueryBrowserCommand(int id) const;
-  bool QueryShellCommand(int id) const;
+  // The page's commands. Each answers false when there is no document or
+  // the command is unavailable now; QueryCommand tells a menu whether to
+  // enable it. Find gives the control the focus first: its bar types into
+  // the page.
+  bool ExecCommand(TDocumentCommand command);
+  bool QueryCommand(TDocumentCommand command) const;
 
   // 0 smallest .. 4 largest; the control clamps what is written.
   int TextSize() const;

@@ -95,13 +95,6 @@ void TNavRecorder::TitleChange(const QString& title) {
   }
 }
 
-void TNavRecorder::CommandStateChange(int command, bool enabled) {
-  if (command == kCommandForward)
-    FForwardEnabled = enabled;
-  else if (command == kCommandBack)
-    FBackEnabled = enabled;
-}
-
 void TNavRecorder::GoHistory(int offset) {
   if (!FEngine.HasDocument()) return;
   FEngine.GoHistory(offset);

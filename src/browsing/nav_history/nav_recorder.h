@@ -18,22 +18,18 @@ using TNavFrame = quint64;
 //     ... and when the tab cancelled it  -> NavigationCancelled(frame)
 //   NavigateComplete2(frame, url)        -> NavigateComplete2(frame, url)
 //   TitleChange(text)                    -> TitleChange(text)
-//   CommandStateChange(command, enabled) -> CommandStateChange(command, enabled)
+//   CommandStateChange(Back/Forward, on) -> BackStateChange(on) / ForwardStateChange(on)
 //
 // and the back and forward lists call GoHistory(tag) for a chosen entry.
 // The recording reads the back and forward state when a navigation
 // completes, so the state the control has after that navigation must have
-// reached CommandStateChange before NavigateComplete2 is forwarded.
+// reached the recorder before NavigateComplete2 is forwarded.
 //
 // One navigation at a time is followed: the first that qualifies (the top
 // frame, or a named target frame inside a frameset) until its frame
 // completes. Everything runs on the UI thread.
 class TNavRecorder {
  public:
-  // Commands of CommandStateChange.
-  static constexpr int kCommandForward = 1;
-  static constexpr int kCommandBack = 2;
-
   explicit TNavRecorder(TNavHistoryEngine& engine) : FEngine(engine) {}
 
   const TNavStack& History() const { return FHistory; }
@@ -49,7 +45,8 @@ class TNavRecorder {
   // commit is reported: while a top-level navigation is pending a title is
   // held, and the current entry gets it only if that navigation is refused.
   void TitleChange(const QString& title);
-  void CommandStateChange(int command, bool enabled);
+  void BackStateChange(bool enabled) { FBackEnabled = enabled; }
+  void ForwardStateChange(bool enabled) { FForwardEnabled = enabled; }
 
   // Moves the page and the current entry by offset; nothing without document.
   void GoHistory(int offset);

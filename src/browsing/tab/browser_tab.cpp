@@ -225,13 +225,14 @@ void TBrowserTab::SetLocked(bool value) {
 
 bool TBrowserTab::IsActive() const { return FOwner.IsActiveTab(this); }
 
-void TBrowserTab::SetIconState(int event) {
+// A finished page seen while it completed shows no icon without favicons.
+void TBrowserTab::SetIconState(TIconState event) {
   if (FLocked) return;
   switch (event) {
-    case 2:
+    case TIconState::Finished:
       ApplyIcon(FSeenWhenComplete && !ShowFavIcons() ? TIconState::None : TIconState::Finished);
       break;
-    case 3:
+    case TIconState::Progress:
       ApplyIcon(TIconState::Progress);
       break;
     default:
@@ -273,10 +274,7 @@ void TBrowserTab::ApplyIcon(TIconState state) {
   Q_EMIT ImageIndexChanged(image);
 }
 
-void TBrowserTab::ResetPopupGuard() {
-  MovesSinceClick = 3;
-  LaunchKeyDown = false;
-}
+void TBrowserTab::ResetPopupGuard() { LaunchKeyDown = false; }
 
 // Every address is in the Internet zone until the zone store is applied.
 int TBrowserTab::UpdateZone() {

@@ -33,9 +33,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds = {}, QWidget* parent = nullptr);
 
   // State the main window and the popup rules write directly.
-  quint32 LastClickTick = 0;
   bool OpenerAllowed = false;
-  int MovesSinceClick = 0;
   bool LaunchKeyDown = false;
   bool AllowNextNewWindow = false;
   int FavIconIndex = -1;
@@ -113,7 +111,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   // State.
   void SetLocked(bool value);
   bool IsActive() const;
-  void SetIconState(int event);
+  void SetIconState(TIconState event);
   void MarkComplete(bool wasActive);
   void ResetPopupGuard();
   int UpdateZone();
@@ -169,6 +167,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void LayoutChildren();
   void ApplyIcon(TIconState state);
   int ImageFor(TIconState state) const;
+  void ExecPageCommand(TDocumentCommand command);
   void SetTag(int tag);
   void RefreshIndicatorsWhenActive();
   void ResetToBlank();

@@ -8,68 +8,44 @@
 #include "settings/options.h"
 #include "util/url_strings.h"
 
-// Page commands: the wrapper's numbered commands.
-
-namespace {
-enum TStandardCommand { kSaveAs = 4, kPrint = 6, kPrintPreview = 7, kPageSetup = 8, kProperties = 10,
-                        kCut = 11, kCopy = 12, kPaste = 13, kSelectAll = 17 };
-constexpr int kPrintWithPrompt = 1;
-constexpr int kPrintWithoutPrompt = 2;
-constexpr int kBrowserFind = 1;
-constexpr int kBrowserViewSource = 2;
-constexpr int kShellDesktopShortcut = 2266;
-}  // namespace
+// Page commands.
 
 void TBrowserTab::Find() {
   if (!FBrowser) return;
   UIActivate();
-  FBrowser->ExecBrowserCommand(kBrowserFind);
+  FBrowser->ExecCommand(TDocumentCommand::Find);
 }
 
 void TBrowserTab::Paste() {
   if (!FBrowser) return;
   UIActivate();
-  FBrowser->ExecStandard(kPaste);
+  FBrowser->ExecCommand(TDocumentCommand::Paste);
 }
 
-void TBrowserTab::Cut() {
-  if (FBrowser) FBrowser->ExecStandard(kCut);
-}
+void TBrowserTab::Cut() { ExecPageCommand(TDocumentCommand::Cut); }
 
-void TBrowserTab::Copy() {
-  if (FBrowser) FBrowser->ExecStandard(kCopy);
-}
+void TBrowserTab::Copy() { ExecPageCommand(TDocumentCommand::Copy); }
 
-void TBrowserTab::SelectAll() {
-  if (FBrowser) FBrowser->ExecStandard(kSelectAll);
-}
+void TBrowserTab::SelectAll() { ExecPageCommand(TDocumentCommand::SelectAll); }
 
-void TBrowserTab::PageSetup() {
-  if (FBrowser) FBrowser->ExecStandard(kPageSetup);
-}
+void TBrowserTab::PageSetup() { ExecPageCommand(TDocumentCommand::PageSetup); }
 
-void TBrowserTab::SaveAs() {
-  if (FBrowser) FBrowser->ExecStandard(kSaveAs);
-}
+void TBrowserTab::SaveAs() { ExecPageCommand(TDocumentCommand::SaveAs); }
 
 void TBrowserTab::Print(bool prompt) {
-  if (FBrowser) FBrowser->ExecStandard(kPrint, prompt ? kPrintWithPrompt : kPrintWithoutPrompt);
+  ExecPageCommand(prompt ? TDocumentCommand::Print : TDocumentCommand::PrintNoPrompt);
 }
 
-void TBrowserTab::PrintPreview() {
-  if (FBrowser) FBrowser->ExecStandard(kPrintPreview);
-}
+void TBrowserTab::PrintPreview() { ExecPageCommand(TDocumentCommand::PrintPreview); }
 
-void TBrowserTab::Properties() {
-  if (FBrowser) FBrowser->ExecStandard(kProperties);
-}
+void TBrowserTab::Properties() { ExecPageCommand(TDocumentCommand::Properties); }
 
-void TBrowserTab::ViewSource() {
-  if (FBrowser) FBrowser->ExecBrowserCommand(kBrowserViewSource);
-}
+void TBrowserTab::ViewSource() { ExecPageCommand(TDocumentCommand::ViewSource); }
 
-void TBrowserTab::CreateDesktopShortcut() {
-  if (FBrowser) FBrowser->ExecShellCommand(kShellDesktopShortcut);
+void TBrowserTab::CreateDesktopShortcut() { ExecPageCommand(TDocumentCommand::CreateDesktopShortcut); }
+
+void TBrowserTab::ExecPageCommand(TDocumentCommand command) {
+  if (FBrowser) FBrowser->ExecCommand(command);
 }
 
 int TBrowserTab::TextSize() const { return FBrowser ? FBrowser->TextSize() : 0; }

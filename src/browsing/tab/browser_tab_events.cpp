@@ -79,7 +79,7 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
     FLoadState = kNavigating;
     FPendingNavigation = frame;
     FProgress = 0;
-    SetIconState(1);
+    SetIconState(TIconState::Loading);
     RefreshIndicatorsWhenActive();
   }
   return TNavigation::Proceed;
@@ -137,10 +137,10 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (FPendingNavigation != 0 && frame == FPendingNavigation) {
     FLoadState = kNavigated;
     if (SkipProgressIcon) {
-      SetIconState(2);
+      SetIconState(TIconState::Finished);
       SkipProgressIcon = false;
     } else {
-      SetIconState(3);
+      SetIconState(TIconState::Progress);
     }
     FSecure = !FInsecureSeen;
     UpdateZone();
@@ -154,7 +154,7 @@ void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
     FNavigationRequested = false;
     FOwner.ShowAddress(this, AddressShownFor(url));
-    SetIconState(2);
+    SetIconState(TIconState::Finished);
     RestoreCaptionFromPage();
   }
   if (FPendingNavigation != 0 && frame == FPendingNavigation) {
@@ -162,7 +162,7 @@ void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
     FLoadState = kComplete;
     FPendingNavigation = 0;
     RefreshIndicatorsWhenActive();
-    SetIconState(2);
+    SetIconState(TIconState::Finished);
   }
   if (IsTopFrame(frame)) WriteBlankPageWhenReady();
 }
@@ -179,7 +179,9 @@ void TBrowserTab::OnStatusTextChange(const QString& text) {
 
 void TBrowserTab::OnProgressChange(int progress, int progressMax) {
   FProgress = ProgressPercent(progress, progressMax);
-  SetIconState(FLoadState == kNavigating ? 1 : FLoadState == kNavigated ? 3 : 2);
+  SetIconState(FLoadState == kNavigating  ? TIconState::Loading
+               : FLoadState == kNavigated ? TIconState::Progress
+                                          : TIconState::Finished);
   if (progress != progressMax) FOwner.ShowProgress(this, FProgress);
 }
 

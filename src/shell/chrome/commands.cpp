@@ -2,9 +2,13 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
+#include <algorithm>
 
 #include "settings/language.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/main_text.h"
 
 // Language section: MAIN
@@ -170,6 +174,9 @@ constexpr TCommandRow kCommands[] = {
 static_assert(std::size(kCommands) == kCommandCount, "one row per command");
 
 constexpr int kAutoRefreshIntervals[] = {0, 15000, 30000, 60000, 120000, 300000};  // ms
+// By the engine's text size, smallest first.
+constexpr TCommand kTextSizeCommands[] = {TCommand::TextSize4, TCommand::TextSize3, TCommand::TextSize2,
+                                          TCommand::TextSize1, TCommand::TextSize0};
 
 int Index(TCommand command) { return static_cast<int>(command); }
 
@@ -191,6 +198,15 @@ int AutoRefreshInterval(TCommand command) {
   return kAutoRefreshIntervals[offset];
 }
 
+TCommand TextSizeCommand(int engineSize) {
+  return kTextSizeCommands[qBound(0, engineSize, int(std::size(kTextSizeCommands)) - 1)];
+}
+
+int EngineTextSize(TCommand command) {
+  const auto* found = std::find(std::begin(kTextSizeCommands), std::end(kTextSizeCommands), command);
+  return found == std::end(kTextSizeCommands) ? -1 : int(found - std::begin(kTextSizeCommands));
+}
+
 TCommandTable::TCommandTable(QObject* parent)
     : QObject(parent), FAutoRefreshGroup(new QActionGroup(this)), FTextSizeGroup(new QActionGroup(this)) {
   for (const TCommandRow& row : kCommands) {
@@ -201,6 +217,8 @@ TCommandTable::TCommandTable(QObject* parent)
     action->setToolTip(ShortHint(hint));
     action->setStatusTip(LongHint(hint));
     action->setCheckable(row.Kind != TKind::Plain);
+    // A radio item shows its mark; the Text Size picture is its submenu's.
+    if (row.Kind != TKind::TextSize) action->setIcon(CommandIcon(row.Command));
     if (row.Kind == TKind::AutoRefresh) FAutoRefreshGroup->addAction(action);
     if (row.Kind == TKind::TextSize) FTextSizeGroup->addAction(action);
     action->setEnabled(row.Available);
@@ -238,6 +256,8 @@ void TCommandTable::CheckAutoRefresh(int intervalMs) {
   }
 }
 
+void TCommandTable::CheckTextSize(int engineSize) { SetChecked(TextSizeCommand(engineSize), true); }
+
 void TCommandTable::SetShortcutText(TCommand command, const QString& shortcut) {
   FShortcuts[Index(command)] = shortcut;
   SetText(command);
@@ -254,6 +274,14 @@ std::optional<TCommand> TCommandTable::CommandOf(const QAction* action) const {
   const qsizetype index = FActions.indexOf(action);
   if (index < 0) return std::nullopt;
   return static_cast<TCommand>(index);
+}
+
+// The item of a menu that no button opened (a menu called up by its key
+// while the menu bar is hidden) sends its hint to the action's owner: the
+// table hands it on to its window, where the status bar shows it.
+bool TCommandTable::event(QEvent* event) {
+  if (event->type() == QEvent::StatusTip && parent() != nullptr) return QCoreApplication::sendEvent(parent(), event);
+  return QObject::event(event);
 }
 
 // A menu shows what follows a tab in an item's text as its shortcut; the

@@ -146,6 +146,12 @@ std::optional<TCommand> AutoRefreshCommand(int intervalMs);
 // commands.
 int AutoRefreshInterval(TCommand command);
 
+// The Text Size item of the engine's text size (0 smallest .. 4 largest; the
+// menu lists them from the largest), and the engine's size of an item: -1
+// for other commands.
+TCommand TextSizeCommand(int engineSize);
+int EngineTextSize(TCommand command);
+
 // One QAction per command, with its caption and hint from the language
 // section MAIN and, in menus, the text of its keyboard shortcut. The actions
 // carry no handler and no real shortcut (the keyboard table decides about
@@ -176,6 +182,10 @@ class TCommandTable : public QObject {
   // milliseconds); none for 0 (off) or an interval the menu does not offer.
   void CheckAutoRefresh(int intervalMs);
 
+  // Checks the Text Size item of the engine's text size, so the menus mark
+  // the size the page has.
+  void CheckTextSize(int engineSize);
+
   // The shortcut text the menu shows after the caption; empty shows none.
   void SetShortcutText(TCommand command, const QString& shortcut);
 
@@ -186,6 +196,9 @@ class TCommandTable : public QObject {
 
   // The command an action stands for; none for actions of other tables.
   std::optional<TCommand> CommandOf(const QAction* action) const;
+
+ protected:
+  bool event(QEvent* event) override;
 
  private:
   void SetText(TCommand command);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "shell/chrome/button_menu.h"
 #include "shell/chrome/main_text.h"
 
 // Language section: MAIN
@@ -40,7 +41,7 @@ TMenuBar::TMenuBar(QWidget* parent) : QToolBar(parent) {
   }
 }
 
-void TMenuBar::SetMenu(TMenuId id, QMenu* menu) { Button(id)->setMenu(menu); }
+void TMenuBar::SetMenu(TMenuId id, QMenu* menu) { AttachButtonMenu(Button(id), menu); }
 
 QMenu* TMenuBar::Menu(TMenuId id) const { return Button(id)->menu(); }
 

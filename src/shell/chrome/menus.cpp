@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/commands.h"
 #include "ui/language/widget_translation.h"
 
@@ -92,6 +93,18 @@ TMenuTable SubmenuTable(TSubmenu id) {
   return {};
 }
 
+// A submenu that stands for a command shows the command's picture.
+QIcon SubmenuIcon(TSubmenu id) {
+  switch (id) {
+    case TSubmenu::FileNew: return CommandIcon(TCommand::NewTab);
+    case TSubmenu::FileReopen: return CommandIcon(TCommand::ReopenLast);
+    case TSubmenu::FileCloseAll: return CommandIcon(TCommand::CloseAll);
+    case TSubmenu::ViewTextSize: return CommandIcon(TCommand::TextSize2);
+    case TSubmenu::ToolsMail: return CommandIcon(TCommand::ReadMail);
+    default: return QIcon();
+  }
+}
+
 QMenu* MenuFromTable(const TMenuTable& table, TCommandTable& commands, QWidget* parent) {
   auto* menu = new QMenu(QString::fromLatin1(table.Title), parent);
   menu->setObjectName(QString::fromLatin1(table.Name));
@@ -99,7 +112,12 @@ QMenu* MenuFromTable(const TMenuTable& table, TCommandTable& commands, QWidget* 
     switch (item.Kind) {
       case TMenuItem::Command: menu->addAction(commands.Action(item.Cmd)); break;
       case TMenuItem::Separator: menu->addSeparator(); break;
-      case TMenuItem::Submenu: menu->addMenu(MenuFromTable(SubmenuTable(item.Sub), commands, menu)); break;
+      case TMenuItem::Submenu: {
+        QMenu* submenu = MenuFromTable(SubmenuTable(item.Sub), commands, menu);
+        submenu->setIcon(SubmenuIcon(item.Sub));
+        menu->addMenu(submenu);
+        break;
+      }
     }
   }
   menu->setProperty(kRuntimeStart, int(menu->actions().size()));

@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "settings/language.h"
+#include "shell/chrome/button_menu.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/main_text.h"
 
 // Language section: MAIN
@@ -15,43 +17,30 @@ constexpr char kTag[] = "tag";
 
 using S = TButtonStyle;
 using T = TCommand;
-using P = QStyle::StandardPixmap;
 
 constexpr TToolbarButtonDef kButtons[kToolbarButtonCount] = {
-    {0, "tbNew", "__TBNew", "__MenuFileNewHint", T::NewTab, S::DropDown, "document-new", P::SP_FileIcon},
-    {1, "tbOpen", "__TBOpen", "__MenuFileOpenHint", T::Open, S::Button, "document-open", P::SP_DialogOpenButton},
-    {2, "tbBack", "__TBBack", "__MenuGoBackHint", T::Back, S::DropDown, "go-previous", P::SP_ArrowBack},
-    {3, "tbForward", "__TBForward", "__MenuGoForwardHint", T::Forward, S::DropDown, "go-next", P::SP_ArrowForward},
-    {4, "tbStop", "__TBStop", "__MenuViewStopHint", T::Stop, S::Button, "process-stop", P::SP_BrowserStop},
-    {5, "tbRefresh", "__TBRefresh", "__MenuViewRefreshHint", T::Refresh, S::Button, "view-refresh",
-     P::SP_BrowserReload},
-    {6, "tbHome", "__TBHome", "__MenuGoHomeHint", T::Home, S::Button, "go-home", P::SP_DirHomeIcon},
-    {7, "tbSearch", "__TBSearch", "__MenuGoSearchHint", T::Search, S::DropDown, "edit-find",
-     P::SP_FileDialogContentsView},
-    {8, "tbFavorites", "__TBFavorites", "__ShowFavoritesHint", T::ShowFavorites, S::Button, "user-bookmarks",
-     P::SP_DirLinkIcon},
-    {9, "tbAddFavorite", "__TBAddFav", "__MenuFavoritesAddHint", T::AddFavorite, S::Button, "bookmark-new",
-     P::SP_FileDialogNewFolder},
-    {10, "tbKelionBar", "__TBKelionBar", "__MenuViewKelionBarHint", T::KelionBar, S::Check, "view-list-tree",
-     P::SP_FileDialogListView},
-    {11, "tbMail", "__TBMail", "__MailReadHint", T::ReadMail, S::DropDown, "mail-read", P::SP_DriveNetIcon},
-    {12, "tbFontSize", "__TBSize", "__FontSizeHint", T::TextSize2, S::DropDown, "zoom-in", P::SP_TitleBarMaxButton},
-    {13, "tbPrint", "__TBPrint", "__MenuFilePrintHint", T::Print, S::Button, "document-print", P::SP_ComputerIcon},
-    {14, "tbViewSource", "__TBEdit", "__MenuViewSourceHint", T::ViewSource, S::DropDown, "text-x-generic",
-     P::SP_FileDialogDetailedView},
-    {15, "tbLoadImages", "__TBImages", "__MenuOptionsLoadImagesHint", T::LoadImages, S::Check, "image-x-generic",
-     P::SP_DesktopIcon},
-    {16, "tbFullScreen", "__TBFullScreen", "__MenuViewFullscreenHint", T::FullScreen, S::Check, "view-fullscreen",
-     P::SP_TitleBarNormalButton},
-    {17, "tbFind", "__TBFind", "__MenuEditFindHint", T::Find, S::Button, "edit-find", P::SP_FileDialogContentsView},
-    {18, "tbSaveAs", "__TBSave", "__MenuFileSaveAsHint", T::SaveAs, S::Button, "document-save",
-     P::SP_DialogSaveButton},
-    {19, "tbStopAll", "__TBStopAll", "__MenuViewStopAllHint", T::StopAll, S::Button, "process-stop",
-     P::SP_BrowserStop},
-    {20, "tbRefreshAll", "__TBRefreshAll", "__MenuViewRefreshAllHint", T::RefreshAll, S::Button, "view-refresh",
-     P::SP_BrowserReload},
-    {21, "tbSecurity", "__TBSecurity", "__SecurityHint", T::SecurityMenu, S::MenuButton, "security-high",
-     P::SP_MessageBoxWarning},
+    {0, "tbNew", "__TBNew", "__MenuFileNewHint", T::NewTab, S::DropDown},
+    {1, "tbOpen", "__TBOpen", "__MenuFileOpenHint", T::Open, S::Button},
+    {2, "tbBack", "__TBBack", "__MenuGoBackHint", T::Back, S::DropDown},
+    {3, "tbForward", "__TBForward", "__MenuGoForwardHint", T::Forward, S::DropDown},
+    {4, "tbStop", "__TBStop", "__MenuViewStopHint", T::Stop, S::Button},
+    {5, "tbRefresh", "__TBRefresh", "__MenuViewRefreshHint", T::Refresh, S::Button},
+    {6, "tbHome", "__TBHome", "__MenuGoHomeHint", T::Home, S::Button},
+    {7, "tbSearch", "__TBSearch", "__MenuGoSearchHint", T::Search, S::DropDown},
+    {8, "tbFavorites", "__TBFavorites", "__ShowFavoritesHint", T::ShowFavorites, S::Button},
+    {9, "tbAddFavorite", "__TBAddFav", "__MenuFavoritesAddHint", T::AddFavorite, S::Button},
+    {10, "tbKelionBar", "__TBKelionBar", "__MenuViewKelionBarHint", T::KelionBar, S::Check},
+    {11, "tbMail", "__TBMail", "__MailReadHint", T::ReadMail, S::DropDown},
+    {12, "tbFontSize", "__TBSize", "__FontSizeHint", T::TextSize2, S::DropDown},
+    {13, "tbPrint", "__TBPrint", "__MenuFilePrintHint", T::Print, S::Button},
+    {14, "tbViewSource", "__TBEdit", "__MenuViewSourceHint", T::ViewSource, S::DropDown},
+    {15, "tbLoadImages", "__TBImages", "__MenuOptionsLoadImagesHint", T::LoadImages, S::Check},
+    {16, "tbFullScreen", "__TBFullScreen", "__MenuViewFullscreenHint", T::FullScreen, S::Check},
+    {17, "tbFind", "__TBFind", "__MenuEditFindHint", T::Find, S::Button},
+    {18, "tbSaveAs", "__TBSave", "__MenuFileSaveAsHint", T::SaveAs, S::Button},
+    {19, "tbStopAll", "__TBStopAll", "__MenuViewStopAllHint", T::StopAll, S::Button},
+    {20, "tbRefreshAll", "__TBRefreshAll", "__MenuViewRefreshAllHint", T::RefreshAll, S::Button},
+    {21, "tbSecurity", "__TBSecurity", "__SecurityHint", T::SecurityMenu, S::MenuButton},
 };
 
 constexpr int kDividersAfter[] = {3, 7, 9, 12};
@@ -62,7 +51,7 @@ constexpr int kHiddenByDefault[] = {1, 17, 18, 19, 20};
 // enabled and checked state.
 QAction* ButtonAction(const TToolbarButtonDef& def, TCommandTable& commands, QToolBar* toolbar) {
   QAction* command = commands.Action(def.Command);
-  auto* action = new QAction(ToolbarIcon(def.Number, toolbar->style()), MainText(def.Caption), toolbar);
+  auto* action = new QAction(ToolbarIcon(def.Number), MainText(def.Caption), toolbar);
   const QString hint = MainText(def.Hint);
   action->setToolTip(ShortHint(hint));
   action->setStatusTip(LongHint(hint));
@@ -108,10 +97,9 @@ QList<int> DefaultToolbarLayout() {
 
 QSet<int> DefaultHiddenButtons() { return QSet<int>(std::begin(kHiddenByDefault), std::end(kHiddenByDefault)); }
 
-QIcon ToolbarIcon(int number, const QStyle* style) {
+QIcon ToolbarIcon(int number) {
   const TToolbarButtonDef* def = ToolbarButtonDef(number);
-  if (def == nullptr) return QIcon();
-  return QIcon::fromTheme(QString::fromLatin1(def->IconName), style->standardIcon(def->FallbackIcon));
+  return def == nullptr ? QIcon() : CommandIcon(def->Command);
 }
 
 QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TCommandTable& commands,
@@ -142,5 +130,5 @@ QToolButton* ToolbarButton(const QToolBar* toolbar, int number) {
 }
 
 void SetButtonMenu(const QToolBar* toolbar, int number, QMenu* menu) {
-  if (QToolButton* button = ToolbarButton(toolbar, number)) button->setMenu(menu);
+  if (QToolButton* button = ToolbarButton(toolbar, number)) AttachButtonMenu(button, menu);
 }

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QList>
 #include <QSet>
-#include <QStyle>
 
 #include "shell/chrome/commands.h"
 
@@ -29,8 +28,6 @@ struct TToolbarButtonDef {
   const char* Hint;     // "__Key" of section MAIN
   TCommand Command;
   TButtonStyle Style;
-  const char* IconName;  // freedesktop icon name
-  QStyle::StandardPixmap FallbackIcon;
 };
 
 inline constexpr int kToolbarButtonCount = 22;
@@ -46,8 +43,8 @@ const TToolbarButtonDef* ToolbarButtonDef(int number);
 QList<int> DefaultToolbarLayout();
 QSet<int> DefaultHiddenButtons();
 
-// The button's picture: the desktop's icon theme, else a style icon.
-QIcon ToolbarIcon(int number, const QStyle* style);
+// The button's picture: its command's (null for a number out of range).
+QIcon ToolbarIcon(int number);
 
 // The main toolbar "tbMain" of a layout (button numbers, kToolbarDivider for
 // a divider). Numbers outside the catalogue and repeated buttons are

@@ -17,7 +17,6 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_input_filter.h"
-#include "shell/main_window/page_mouse_filter.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/main_window/tab_strip_binding.h"
@@ -137,12 +136,11 @@ void TfrmMain::BuildLayout() {
   connect(FTabs.get(), &TTabManager::PageInserted, this, [this](TBrowserTab* tab, int) { AttachTab(tab); });
 }
 
-// What the window adds to every new tab: the mouse watch over its page and
-// the page's own request to close its window.
+// What the window adds to every new tab: the page's own request to close
+// its window.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
   if (!tab->Browser()) return;
   TWebBrowser* control = tab->Browser()->Control();
-  control->InstallInputFilter(new TPageMouseFilter(*tab));
   connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
 }
 

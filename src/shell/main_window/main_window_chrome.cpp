@@ -34,6 +34,11 @@ void TfrmMain::BuildMenus() {
   connect(pmTabs, &QMenu::aboutToShow, this, &TfrmMain::FillTabsMenu);
   pmFileReopen = FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileReopen);
   connect(pmFileReopen, &QMenu::aboutToShow, this, &TfrmMain::FillReopenMenu);
+  // The View menu's Text Size and the toolbar's drop-down are one menu; it
+  // marks the active page's size whichever opens it.
+  connect(FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize), &QMenu::aboutToShow, this, [this] {
+    if (GetActivePage()) FCommands->CheckTextSize(GetActivePage()->TextSize());
+  });
 
   const std::pair<TCommand, TMenuId> openers[] = {
       {TCommand::OpenFileMenu, TMenuId::File},   {TCommand::OpenEditMenu, TMenuId::Edit},
@@ -41,7 +46,7 @@ void TfrmMain::BuildMenus() {
       {TCommand::OpenTabsMenu, TMenuId::Tabs},   {TCommand::OpenHelpMenu, TMenuId::Help},
   };
   for (const auto& [command, menu] : openers)
-    connect(FCommands->Action(command), &QAction::triggered, this, [this, menu] { FMenuBar->Popup(menu); });
+    connect(FCommands->Action(command), &QAction::triggered, this, [this, id = menu] { FMenuBar->Popup(id); });
   connect(FCommands->Action(TCommand::FocusMenuBar), &QAction::triggered, this, [this] {
     if (FMenuBar->isVisible()) FMenuBar->MakeFirstButtonHot();
   });
@@ -84,11 +89,8 @@ void TfrmMain::BuildToolbars() {
   animLogo = new TVKAnimate;
   animLogo->setObjectName(QStringLiteral("animLogo"));
   connect(animLogo, &TVKAnimate::Clicked, this, [this] { OpenMakerPage(QStringLiteral("home.html")); });
-  QAction* closeAll = FCommands->Action(TCommand::CloseAll);
-  QAction* closeOne = FCommands->Action(TCommand::Close);
-  closeAll->setIcon(style()->standardIcon(QStyle::SP_DialogDiscardButton));
-  closeOne->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
-  row->addWidget(new TCloseButtonsPanel(animLogo, closeAll, closeOne, pnlTop));
+  row->addWidget(new TCloseButtonsPanel(animLogo, FCommands->Action(TCommand::CloseAll),
+                                        FCommands->Action(TCommand::Close), pnlTop));
 }
 
 void TfrmMain::BuildStatusBar() {

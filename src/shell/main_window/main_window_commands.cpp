@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QPointer>
 #include <QToolBar>
@@ -15,20 +16,13 @@
 #include "settings/options.h"
 #include "shell/chrome/close_all_dialog.h"
 #include "shell/chrome/confirm_dialog.h"
+#include "shell/chrome/hand_off.h"
 #include "shell/chrome/open_dialog.h"
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "util/internet_shortcut.h"
 #include "util/url_strings.h"
-
-namespace {
-// The Text Size items run from the largest (TextSize0) to the smallest; the
-// engine counts 0 smallest .. 4 largest.
-int EngineTextSize(TCommand command) {
-  return 4 - (static_cast<int>(command) - static_cast<int>(TCommand::TextSize0));
-}
-}  // namespace
 
 void TfrmMain::ConnectCommands() {
   using TTab = TBrowserTab;
@@ -53,7 +47,9 @@ void TfrmMain::ConnectCommands() {
          if (GetActivePage()) GetActivePage()->Print(true);
        }},
       {TCommand::PrintPreview, [this] { ExecuteOnActive(&TTab::PrintPreview); }},
-      {TCommand::ExploreDataFolder, [] { ExploreFolder(DataFolder()); }},
+      {TCommand::ExploreDataFolder, [this] {
+         TellIfHandOffFailed(this, ExploreFolder(DataFolder()), THandOff::Open, QDir::toNativeSeparators(DataFolder()));
+       }},
       {TCommand::Properties, [this] { ExecuteOnActive(&TTab::Properties); }},
       {TCommand::Exit, [this] { close(); }},
       {TCommand::Cut, [this] { ExecuteOnActive(&TTab::Cut); }},
@@ -83,7 +79,7 @@ void TfrmMain::ConnectCommands() {
        }},
       {TCommand::ViewSource, [this] { ExecuteOnActive(&TTab::ViewSource); }},
       {TCommand::FullScreen, [this] { SetFullScreen(!FFullScreen.Applied); }},
-      {TCommand::HelpTopics, [this] { OpenMakerPage(QStringLiteral("support.html")); }},
+      {TCommand::HelpTopics, [this] { OpenMakerPage(QStringLiteral("help.html")); }},
       {TCommand::Support, [this] { OpenMakerPage(QStringLiteral("support.html")); }},
       {TCommand::EmailUpdates, [this] { OpenMakerPage(QStringLiteral("updates.html")); }},
       {TCommand::About, [this] { ShowAbout(this); }},
@@ -109,7 +105,7 @@ void TfrmMain::ConnectCommands() {
        }},
   };
   for (const auto& [command, handler] : handlers)
-    connect(FCommands->Action(command), &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
+    connect(FCommands->Action(command), &QAction::triggered, this, [run = handler] { RunReportingErrors(run); });
 
   for (int seconds : {0, 15, 30, 60, 120, 300})
     connect(FCommands->Action(*AutoRefreshCommand(seconds * 1000)), &QAction::triggered, this,
@@ -236,6 +232,9 @@ void TfrmMain::ToggleDataEntryMode() {
   ShowStatusText(Language().GetText("MAIN", FDataEntryMode ? "DataEntryModeOn" : "DataEntryModeOff"));
 }
 
-void TfrmMain::StartNewInstance() { StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--new")}); }
+void TfrmMain::StartNewInstance() {
+  const QString program = QCoreApplication::applicationFilePath();
+  TellIfHandOffFailed(this, StartProgram(program, {QStringLiteral("--new")}), THandOff::Start, program);
+}
 
 void TfrmMain::OpenMakerPage(const QString& fileName) { OpenLocation(MakerPageUrl(fileName), true); }

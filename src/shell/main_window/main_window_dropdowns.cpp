@@ -14,6 +14,7 @@
 #include "settings/languages_menu.h"
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
+#include "shell/chrome/hand_off.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
 #include "shell/chrome/toolbar_catalogue.h"
@@ -70,19 +71,21 @@ void TfrmMain::FillEditorsMenu(QMenu* menu) {
   for (const THtmlEditor& editor : ListHtmlEditors()) {
     QAction* item = menu->addAction(editor.Caption);
     item->setStatusTip(editor.Id);
-    const QString id = editor.Id;
-    connect(item, &QAction::triggered, this, [this, id] {
+    connect(item, &QAction::triggered, this, [this, editor] {
       if (TBrowserTab* tab = GetActivePage())
-        tab->PageFileForEditor([id](const QString& path) {
-          if (!path.isEmpty()) EditWith(id, path);
+        tab->PageFileForEditor([this, editor](const QString& path) {
+          if (!path.isEmpty()) TellIfHandOffFailed(this, EditWith(editor.Id, path), THandOff::Start, editor.Caption);
         });
     });
   }
 }
 
+// The items are refilled on every opening; their exclusive group is made
+// once, with the menu.
 void TfrmMain::FillLanguagesMenu(QMenu* menu) {
   menu->clear();
-  auto* group = new QActionGroup(menu);
+  auto* group = menu->findChild<QActionGroup*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!group) group = new QActionGroup(menu);
   for (const TLanguageEntry& entry : ListLanguages(LanguagesFolder(), Options().GetStr(TStrOption::LanguageFile))) {
     QAction* item = menu->addAction(entry.Caption.isEmpty() ? entry.Path : entry.Caption);
     item->setCheckable(true);

@@ -8,6 +8,7 @@
 #include "browsing/tab/browser_tab.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
+#include "shell/chrome/hand_off.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
 #include "shell/main_window/main_window.h"
@@ -61,7 +62,7 @@ void TfrmMain::FillReopenMenu() {
     connect(item, &QAction::triggered, this, [this, address] {
       const TReopenAction action = ReopenActionFor(address);
       if (action.OpenWithDesktop) {
-        OpenDocument(address);
+        TellIfHandOffFailed(this, OpenDocument(address), THandOff::Open, address);
       } else {
         OpenLocation(address, action.NewTab);
       }

@@ -1,6 +1,7 @@
 #include "shell/main_window/status_presenter.h"
 
 #include <QPainter>
+#include <QStatusTipEvent>
 
 #include "browsing/tab/browser_tab.h"
 #include "core/delayed_exec.h"
@@ -13,8 +14,9 @@ namespace {
 const char* const kZoneNameKeys[] = {"ZoneLocal", "ZoneIntranet", "ZoneTrusted", "ZoneInternet", "ZoneRestricted"};
 }  // namespace
 
-TStatusPresenter::TStatusPresenter(TVKStatusBar& bar, QObject* parent)
-    : QObject(parent), FBar(bar), FImages(ZoneImageList()) {
+TStatusPresenter::TStatusPresenter(TVKStatusBar& bar, QWidget* window)
+    : QObject(window), FBar(bar), FImages(ZoneImageList()) {
+  window->installEventFilter(this);
   FBar.SetPanels(StatusPanelWidths());
   for (int panel : {spBlocked, spSecure, spPrivacy, spZone}) FBar.SetPanelOwnerDrawn(panel, true);
   FBar.SetPanelPainter([this](int panel, QPainter& painter, const QRect& rect) {
@@ -22,7 +24,25 @@ TStatusPresenter::TStatusPresenter(TVKStatusBar& bar, QObject* parent)
   });
 }
 
-void TStatusPresenter::ShowStatusText(const QString& text) { FBar.SetPanelText(spText, text); }
+void TStatusPresenter::ShowStatusText(const QString& text) {
+  FPageText = text;
+  ShowTextPanel();
+}
+
+void TStatusPresenter::ShowHint(const QString& hint) {
+  FHint = hint;
+  ShowTextPanel();
+}
+
+void TStatusPresenter::ShowTextPanel() { FBar.SetPanelText(spText, FHint.isEmpty() ? FPageText : FHint); }
+
+// A hovered widget or menu item sends its status tip up to its window (an
+// empty one when the pointer leaves it).
+bool TStatusPresenter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::StatusTip) return QObject::eventFilter(watched, event);
+  ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
+  return true;
+}
 
 void TStatusPresenter::ShowProgress(int percent) { FBar.SetPanelText(spProgress, ProgressText(percent)); }
 

@@ -170,7 +170,10 @@ void TfrmDownload::btnCancelClick() {
 }
 
 void TfrmDownload::btnOpenFolderClick() {
-  if (FDownload) FDesktop.ExploreFolder(QFileInfo(FDownload->TargetPath()).absolutePath());
+  if (!FDownload) return;
+  const QString folder = QFileInfo(FDownload->TargetPath()).absolutePath();
+  if (!FDesktop.ExploreFolder(folder))
+    ShowMessage(Language().GetText("DOWNLOADS", "FolderOpenFailed").replace("%s", QDir::toNativeSeparators(folder)));
 }
 
 void TfrmDownload::StartTransfer(const QString& target, TExistingFile existing) {

@@ -140,32 +140,15 @@ TEST_F(KelionBrowserTest, ARefusedOrUnansweredNavigationLeavesNothingPending) {
   EXPECT_THROW(FWrapper->SetHost(&other), EVarkelionError);
 }
 
-TEST_F(KelionBrowserTest, NumberedCommandsReachTheControl) {
+TEST_F(KelionBrowserTest, PageCommandsNeedADocument) {
   Make();
-  EXPECT_FALSE(FWrapper->ExecStandard(12));  // no document yet
-  EXPECT_FALSE(FWrapper->QueryStandard(12));
+  EXPECT_FALSE(FWrapper->ExecCommand(TDocumentCommand::Copy));  // no document yet
+  EXPECT_FALSE(FWrapper->QueryCommand(TDocumentCommand::Copy));
+  EXPECT_TRUE(FControl->Commands().isEmpty());
   Open({"http://s/a"});
-
-  struct TCase { int Group; int Command; int Option; const char* Expected; };
-  const TCase cases[] = {
-      {0, 4, 0, "SaveAs"},         {0, 6, 1, "Print"},     {0, 6, 2, "PrintNoPrompt"}, {0, 7, 0, "PrintPreview"},
-      {0, 8, 0, "PageSetup"},      {0, 10, 0, "Properties"}, {0, 11, 0, "Cut"},         {0, 12, 0, "Copy"},
-      {0, 13, 0, "Paste"},         {0, 17, 0, "SelectAll"}, {1, 1, 0, "Find"},         {1, 2, 0, "ViewSource"},
-      {2, 2266, 0, "CreateDesktopShortcut"}};
-  for (const TCase& c : cases) {
-    const QStringList before = FControl->Commands();
-    const bool done = c.Group == 0   ? FWrapper->ExecStandard(c.Command, c.Option)
-                      : c.Group == 1 ? FWrapper->ExecBrowserCommand(c.Command)
-                                     : FWrapper->ExecShellCommand(c.Command);
-    EXPECT_TRUE(done) << c.Expected;
-    EXPECT_EQ(FControl->Commands().mid(before.size()), QStringList({c.Expected}));
-  }
-  const int count = FControl->Commands().size();
-  EXPECT_FALSE(FWrapper->ExecStandard(99));
-  EXPECT_FALSE(FWrapper->ExecBrowserCommand(3));  // Internet options: no such panel here
-  EXPECT_FALSE(FWrapper->QueryBrowserCommand(3));
-  EXPECT_FALSE(FWrapper->ExecShellCommand(1));
-  EXPECT_EQ(FControl->Commands().size(), count);
+  EXPECT_TRUE(FWrapper->QueryCommand(TDocumentCommand::Copy));
+  EXPECT_TRUE(FWrapper->ExecCommand(TDocumentCommand::PrintNoPrompt));
+  EXPECT_EQ(FControl->Commands(), QStringList({"PrintNoPrompt"}));
   EXPECT_FALSE(FWrapper->CanAddToFavorites());
 }
 

@@ -40,8 +40,8 @@ struct TTab {
   }
 
   void Complete(const QString& url, int historyLength, bool back, bool forward, TNavFrame frame = kTop) {
-    Recorder.CommandStateChange(TNavRecorder::kCommandBack, back);
-    Recorder.CommandStateChange(TNavRecorder::kCommandForward, forward);
+    Recorder.BackStateChange(back);
+    Recorder.ForwardStateChange(forward);
     Engine.Length = historyLength;
     Engine.Title = "title " + url;
     Recorder.NavigateComplete2(frame, url);
@@ -266,7 +266,7 @@ TEST(TNavRecorder, ATitleBeforeTheCommitNamesTheComingPageNotTheCurrentOne) {
   for (const QString url : {"A", "B", "C"}) {
     tab.Recorder.BeforeNavigate2(kTop, true, url, QString());
     tab.Recorder.TitleChange(url);
-    tab.Recorder.CommandStateChange(TNavRecorder::kCommandBack, tab.Engine.Length > 0);
+    tab.Recorder.BackStateChange(tab.Engine.Length > 0);
     tab.Engine.Length += 1;
     tab.Engine.Title = url;
     tab.Recorder.NavigateComplete2(kTop, url);

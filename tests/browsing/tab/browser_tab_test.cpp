@@ -91,7 +91,6 @@ TEST_F(BrowserTabTest, ALoadRunsFromNavigatingToComplete) {
   EXPECT_EQ(tab->Zone(), 3);
   EXPECT_EQ(tab->Caption(), "A");
   EXPECT_EQ(tab->Title(), "A");
-  EXPECT_EQ(tab->MovesSinceClick, 3);
   EXPECT_EQ(FOwner.LogOf({"AddressNavigated", "ShowAddress", "ShowProgress", "UpdateCaption"}),
             QStringList({"AddressNavigated https://s/a", "ShowAddress https://s/a", "UpdateCaption",
                          "ShowProgress 40", "ShowAddress https://s/a"}));
@@ -283,9 +282,6 @@ TEST_F(BrowserTabTest, FollowsBackForwardStateAndThePagesSizeRequests) {
 TEST_F(BrowserTabTest, KeysAndRefreshesSetThePopupGuard) {
   TBrowserTab* tab = FOwner.Add();
   Load(tab, "http://s/a");
-  tab->MovesSinceClick = 0;
-  tab->Refresh();
-  EXPECT_EQ(tab->MovesSinceClick, 3);
 
   QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
   QCoreApplication::sendEvent(Control(tab).InputWidget(), &enter);
@@ -293,6 +289,9 @@ TEST_F(BrowserTabTest, KeysAndRefreshesSetThePopupGuard) {
   QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
   QCoreApplication::sendEvent(Control(tab).InputWidget(), &letter);
   EXPECT_FALSE(tab->LaunchKeyDown);
+  QCoreApplication::sendEvent(Control(tab).InputWidget(), &enter);
+  tab->Refresh();
+  EXPECT_FALSE(tab->LaunchKeyDown) << "a refresh starts the guard afresh";
 }
 
 TEST_F(BrowserTabTest, ClosingTheOnlyTabLeavesABlankUnlockedTab) {

@@ -4,8 +4,16 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSet>
+#include <QUrl>
+#include <QEnterEvent>
+#include <QMenu>
+#include <QToolButton>
 #include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
@@ -18,6 +26,7 @@
 #include "shell/main_window/address_box.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
+#include "shell/tab_strip/vk_status_bar.h"
 
 namespace {
 
@@ -147,6 +156,124 @@ TEST_F(MainWindowTest, ViewSourceOpensThePagesSourceInANewTab) {
   window.OpenLocation("http://page.test/", false);
   Run(window, TCommand::ViewSource);
   EXPECT_EQ(Addresses(window), QStringList({"http://page.test/", "view-source:http://page.test/"}));
+}
+
+// The View menu's Text Size (also the toolbar's drop-down) marks the size of
+// the page that is active when it opens.
+TEST_F(MainWindowTest, TheTextSizeMenuMarksTheActivePagesSize) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  window.OpenLocation("http://large.test/", false);
+  window.OpenLocation("http://small.test/", true);
+  TBrowserTab* first = window.Tabs().Page(0);
+  TBrowserTab* second = window.Tabs().Page(1);
+  first->SetTextSize(4);
+  second->SetTextSize(1);
+  QMenu* textSize = window.findChild<QMenu*>("pmViewTextSize");
+  ASSERT_NE(textSize, nullptr);
+  const auto checked = [&] {
+    QList<TCommand> found;
+    for (TCommand size : {TCommand::TextSize0, TCommand::TextSize1, TCommand::TextSize2, TCommand::TextSize3,
+                          TCommand::TextSize4})
+      if (window.Commands().Action(size)->isChecked()) found << size;
+    return found;
+  };
+
+  window.Tabs().ActivatePage(second);
+  Q_EMIT textSize->aboutToShow();
+  EXPECT_EQ(checked(), QList<TCommand>({TCommand::TextSize3}));
+  window.Tabs().ActivatePage(first);
+  Q_EMIT textSize->aboutToShow();
+  EXPECT_EQ(checked(), QList<TCommand>({TCommand::TextSize0})) << "the largest";
+  window.Commands().Action(TCommand::TextSize4)->trigger();
+  EXPECT_EQ(first->TextSize(), 0) << "the smallest item makes the page's text smallest";
+}
+
+// Hovering a toolbar button or a menu item shows its long hint (the text
+// after "|") where the page's status text was, which comes back afterwards.
+TEST_F(MainWindowTest, TheStatusBarShowsTheLongHintOfWhatIsHovered) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  auto* status = window.findChild<TVKStatusBar*>("sbStatus");
+  window.ShowStatusText("Done");
+  const auto longHint = [](const char* key) { return LongHint(Language().GetText("MAIN", key)); };
+  ASSERT_FALSE(longHint("MenuViewRefreshHint").isEmpty());
+
+  auto* refresh = window.findChild<QToolButton*>("tbRefresh");
+  QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), refresh->mapToGlobal(QPointF(1, 1)));
+  QApplication::sendEvent(refresh, &enter);
+  EXPECT_EQ(status->PanelText(0), longHint("MenuViewRefreshHint"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(refresh, &leave);
+  EXPECT_EQ(status->PanelText(0), "Done");
+
+  // A menu opened from its menu-bar button, and one called up by its key
+  // while the menu bar is hidden.
+  QMenu* file = window.findChild<QMenu*>("pmFile");
+  QAction* print = window.Commands().Action(TCommand::Print);
+  QString hovered;
+  QTimer::singleShot(0, [&] {
+    file->setActiveAction(print);
+    hovered = status->PanelText(0);
+    file->close();
+  });
+  window.findChild<QToolButton*>("tbMenuFile")->showMenu();
+  EXPECT_EQ(hovered, longHint("MenuFilePrintHint"));
+  EXPECT_EQ(status->PanelText(0), "Done");
+
+  window.SetFullScreen(true);
+  Run(window, TCommand::OpenFileMenu);
+  ASSERT_TRUE(file->isVisible());
+  file->setActiveAction(print);
+  EXPECT_EQ(status->PanelText(0), longHint("MenuFilePrintHint"));
+  file->close();
+}
+
+// Help Topics, Support and E-mail Updates each open a page of their own
+// that the program ships.
+TEST_F(MainWindowTest, EachHelpItemOpensAShippedPageOfItsOwn) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  TfrmMain window;
+  window.show();
+  QSet<QString> opened;
+  for (TCommand command : {TCommand::HelpTopics, TCommand::Support, TCommand::EmailUpdates}) {
+    Run(window, command);
+    const QUrl page(window.ActiveUrl());
+    EXPECT_TRUE(page.isLocalFile() && QFileInfo(page.toLocalFile()).isFile()) << window.ActiveUrl().toStdString();
+    opened.insert(page.toLocalFile());
+  }
+  EXPECT_EQ(opened.size(), 3);
+}
+
+// The offscreen desktop has no handler for folders: Explore Data Folder
+// says so, naming the folder, instead of doing nothing.
+TEST_F(MainWindowTest, AHandOffTheDesktopCannotTakeIsReportedWithWhatItWas) {
+  TfrmMain window;
+  window.show();
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      for (const QLabel* label : dialog->findChildren<QLabel*>()) shown += label->text();
+      dialog->close();
+    }
+  });
+  Run(window, TCommand::ExploreDataFolder);
+  EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(DataFolder()).toHtmlEscaped())) << shown.toStdString();
+}
+
+// The Languages submenu is refilled on every opening without piling up
+// item groups, and its items stay exclusive.
+TEST_F(MainWindowTest, TheLanguagesMenuRefillsWithoutGrowing) {
+  TfrmMain window;
+  window.show();
+  QMenu* languages = window.findChild<QMenu*>("pmViewLanguages");
+  ASSERT_NE(languages, nullptr);
+  for (int opening = 0; opening < 3; ++opening) Q_EMIT languages->aboutToShow();
+  ASSERT_FALSE(languages->actions().isEmpty()) << "the English file is laid beside the tests";
+  EXPECT_EQ(languages->findChildren<QActionGroup*>().size(), 1);
+  EXPECT_TRUE(languages->actions().first()->actionGroup()->isExclusive());
 }
 
 struct TFullScreenCase {

@@ -124,6 +124,21 @@ TEST_F(DownloadWindowTest, SaveShowsTheTransferThenTheFinishedFile) {
   EXPECT_TRUE(QFile::exists(FChosen));
 }
 
+// A desktop without a program for the file or the folder: the window says
+// what could not be opened instead of doing nothing.
+TEST_F(DownloadWindowTest, WithoutAHandlerTheWindowSaysWhatCouldNotBeOpened) {
+  FDesktop.OpenDocument = [](const QString&) { return false; };
+  FDesktop.ExploreFolder = [](const QString&) { return false; };
+  FChosen = FDir.filePath("kept/report.pdf");
+  AnnounceAndAnswer("btnSave");
+  FDownload->Write("pdf");
+  FDownload->Complete();
+  Button("btnOpen")->click();
+  EXPECT_EQ(Text("lblMessage"), Language().GetText("DOWNLOADS", "OpenFailed"));
+  Button("btnOpenFolder")->click();
+  EXPECT_TRUE(Text("lblMessage").contains(QDir::toNativeSeparators(FDir.filePath("kept")))) << qPrintable(Text("lblMessage"));
+}
+
 TEST_F(DownloadWindowTest, OpenDownloadsToTheUsersOwnFolderAndOpensTheFileWhenDone) {
   AnnounceAndAnswer("btnOpen");
   ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QIcon>
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
@@ -8,6 +11,7 @@
 
 #include "platform/folders.h"
 #include "settings/language.h"
+#include "shell/chrome/command_icons.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
@@ -148,7 +152,6 @@ TEST_F(Chrome, DefaultToolbarLayout) {
                               20, 21}));
   EXPECT_EQ(shown, QList<int>({0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 21}));
   EXPECT_EQ(ToolbarButton(toolbar.get(), 16)->objectName(), "tbFullScreen");
-  EXPECT_FALSE(ToolbarButton(toolbar.get(), 16)->icon().isNull());
 }
 
 TEST_F(Chrome, ADamagedLayoutSkipsUnknownAndRepeatedButtons) {
@@ -207,4 +210,56 @@ TEST_F(Chrome, TrayToggleItemFollowsTheWindow) {
   EXPECT_NE(tray.Menu()->actions().first()->text(), minimise);
   tray.Menu()->actions().first()->trigger();
   EXPECT_EQ(toggles, 1);
+}
+
+// The pointer left the button while its menu held the mouse: once the menu
+// closes the button is drawn flat again, on the menu bar as on the toolbar.
+TEST_F(Chrome, AButtonIsNoLongerHotAfterItsMenuClosesWithThePointerElsewhere) {
+  TCommandTable commands;
+  QWidget window;
+  auto* bar = new TMenuBar(&window);
+  QToolBar* toolbar = BuildMainToolbar(DefaultToolbarLayout(), {}, commands, &window);
+  QMenu* file = BuildMenu(TMenuId::File, commands, &window);
+  bar->SetMenu(TMenuId::File, file);
+  SetButtonMenu(toolbar, 0, file);
+  window.show();
+  for (QToolButton* button : {bar->Button(TMenuId::File), ToolbarButton(toolbar, 0)}) {
+    QCursor::setPos(button->mapToGlobal(button->rect().center()));
+    button->setAttribute(Qt::WA_UnderMouse, true);  // as the pointer's entering leaves it
+    file->popup(button->mapToGlobal(QPoint(0, button->height())));
+    QCursor::setPos(window.mapToGlobal(QPoint(window.width() - 1, window.height() - 1)));
+    file->hide();
+    QApplication::processEvents();
+    EXPECT_FALSE(button->underMouse()) << qPrintable(button->objectName());
+  }
+}
+
+// A desktop whose icon theme has none of the pictures (hicolor alone): each
+// button still shows what its command does, from the fallback theme or
+// drawn, and the same picture as the command's menu item.
+TEST_F(Chrome, EveryButtonShowsWhatItsCommandDoesAsItsMenuItemDoes) {
+  const QStringList searchPaths = QIcon::themeSearchPaths();
+  const QString theme = QIcon::themeName();
+  QIcon::setThemeSearchPaths({"/usr/share/icons"});
+  QIcon::setThemeName("hicolor");
+  InstallFallbackIconTheme();
+  TCommandTable commands;
+  QWidget window;
+  QToolBar* toolbar = BuildMainToolbar(DefaultToolbarLayout(), {}, commands, &window);
+  QMenu* view = BuildMenu(TMenuId::View, commands, &window);
+
+  const std::pair<int, const char*> themed[] = {
+      {0, "tab-new"}, {4, "process-stop"}, {6, "go-home"}, {11, "mail-unread"}, {13, "document-print"}};
+  for (const auto& [number, name] : themed) EXPECT_EQ(ToolbarButton(toolbar, number)->icon().name(), name) << number;
+  const auto image = [](const QIcon& icon) { return icon.pixmap(16).toImage(); };
+  for (int number = 0; number < kToolbarButtonCount; ++number) {
+    const QIcon button = ToolbarButton(toolbar, number)->icon();
+    const TCommand command = ToolbarButtonDef(number)->Command;
+    const QIcon item = command == TCommand::TextSize2 ? FindSubmenu(view, TSubmenu::ViewTextSize)->icon()
+                                                      : commands.Action(command)->icon();
+    EXPECT_FALSE(button.isNull()) << number;
+    EXPECT_EQ(image(button), image(item)) << number;
+  }
+  QIcon::setThemeName(theme);
+  QIcon::setThemeSearchPaths(searchPaths);
 }
