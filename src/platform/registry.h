@@ -64,12 +64,17 @@ class TRegHiveData {
   QStringList ValueNames(const QString& key) const;
   const TRegValue* Value(const QString& key, const QString& name) const;
 
-  // Names that cannot be stored in the file (a line break in a key or value
-  // name) throw ERegistryWriteError.
+  // Key paths are taken in one spelling: leading, trailing and doubled
+  // backslashes do not count ("\\A\\\\B\\" is "A\\B"). Names the file cannot
+  // hold (see UnstorableReason) throw ERegistryWriteError.
   void CreateKey(const QString& key);  // with its missing parents
   void SetValue(const QString& key, const QString& name, const TRegValue& value);  // creates the key
   bool DeleteValue(const QString& key, const QString& name);
   bool DeleteKey(const QString& key);  // with its subtree
+
+  // Why a key path or value name cannot be stored in the file (a line break,
+  // a key path of more than 512 levels or 16 KB); empty when it can.
+  static QString UnstorableReason(const QString& key, const QString& name);
 
   // REGEDIT4 text. Parse throws ERegistryParseError on text it cannot read.
   QByteArray Serialize(const QString& rootName) const;
@@ -85,6 +90,7 @@ class TRegHiveData {
   };
   int IndexOf(const QString& key) const;
   int EnsureKey(const QString& key);
+  int AppendKey(const QString& storedPath);
   void ReindexKeys();
   QList<TKey> FKeys;             // file order
   QHash<TNoCaseKey, int> FIndex;  // key path -> position in FKeys

@@ -2,19 +2,16 @@
 #include "platform/registry.h"
 
 namespace {
-// "\\Software\\X\\" and "Software\\X" are the same key.
-QString NormalKey(const QString& key) {
-  if (!key.startsWith(u'\\') && !key.endsWith(u'\\')) return key;
-  qsizetype first = 0;
-  qsizetype last = key.size();
-  while (first < last && key[first] == u'\\') ++first;
-  while (last > first && key[last - 1] == u'\\') --last;
-  return key.mid(first, last - first);
-}
+// Past these a key path is not one the program writes: a file that holds one
+// is damaged, and a write of one is refused.
+constexpr qsizetype kMaxKeyDepth = 512;
+constexpr qsizetype kMaxKeyLength = 16 * 1024;
 
-QString ParentOf(const QString& key) {
-  const qsizetype slash = key.lastIndexOf(u'\\');
-  return slash < 0 ? QString() : key.left(slash);
+// The one spelling of a key path: its names between single backslashes.
+// "\\Software\\\\X\\" and "Software\\X" are the same key.
+QString NormalKey(const QString& key) {
+  if (!key.startsWith(u'\\') && !key.endsWith(u'\\') && !key.contains(u"\\\\")) return key;
+  return key.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
 QString LeafOf(const QString& key) { return key.mid(key.lastIndexOf(u'\\') + 1); }
@@ -23,10 +20,10 @@ bool HasLineBreak(const QString& text) {
   return text.contains(u'\n') || text.contains(u'\r');
 }
 
-void CheckStorableName(const QString& key, const QString& name) {
-  if (HasLineBreak(key) || HasLineBreak(name))
-    throw ERegistryWriteError(
-        QString("The registry name \"%1\\%2\" contains a line break and cannot be stored.").arg(key, name));
+void ThrowIfUnstorable(const QString& key, const QString& name) {
+  const QString problem = TRegHiveData::UnstorableReason(key, name);
+  if (!problem.isEmpty())
+    throw ERegistryWriteError(QString("The registry name \"%1\\%2\" cannot be stored: %3.").arg(key, name, problem));
 }
 
 bool IsBelow(const QString& path, const QString& ancestor) {
@@ -49,17 +46,39 @@ void TRegHiveData::ReindexKeys() {
   for (int i = 0; i < FKeys.size(); ++i) FIndex.insert(TNoCaseKey{FKeys[i].Path}, i);
 }
 
+QString TRegHiveData::UnstorableReason(const QString& key, const QString& name) {
+  const QString path = NormalKey(key);
+  if (HasLineBreak(path) || HasLineBreak(name)) return QStringLiteral("it contains a line break");
+  if (path.size() > kMaxKeyLength) return QString("the key path is longer than %1 characters").arg(kMaxKeyLength);
+  if (path.count(u'\\') >= kMaxKeyDepth) return QString("the key path has more than %1 levels").arg(kMaxKeyDepth);
+  return {};
+}
+
+int TRegHiveData::AppendKey(const QString& storedPath) {
+  FKeys.append(TKey{storedPath, {}, {}});
+  const int index = int(FKeys.size() - 1);
+  FIndex.insert(TNoCaseKey{storedPath}, index);
+  return index;
+}
+
+// From the top down, each missing key is added after its parent and spelt as
+// its parent was first written.
 int TRegHiveData::EnsureKey(const QString& key) {
   const QString path = NormalKey(key);
   const int existing = FIndex.value(TNoCaseKey{path}, -1);
   if (existing >= 0) return existing;
-  CheckStorableName(path, QString());
-  QString stored = path;
-  const QString parent = ParentOf(path);
-  if (!parent.isEmpty()) stored = FKeys[EnsureKey(parent)].Path + u'\\' + LeafOf(path);
-  FKeys.append(TKey{stored, {}, {}});
-  FIndex.insert(TNoCaseKey{stored}, int(FKeys.size() - 1));
-  return int(FKeys.size() - 1);
+  ThrowIfUnstorable(path, QString());
+  if (path.isEmpty()) return AppendKey(path);
+  int index = -1;
+  for (qsizetype from = 0; from < path.size();) {
+    qsizetype end = path.indexOf(u'\\', from);
+    if (end < 0) end = path.size();
+    const int found = FIndex.value(TNoCaseKey{path.left(end)}, -1);
+    index = found >= 0 ? found
+                       : AppendKey(index < 0 ? path.left(end) : FKeys[index].Path + u'\\' + path.mid(from, end - from));
+    from = end + 1;
+  }
+  return index;
 }
 
 bool TRegHiveData::KeyExists(const QString& key) const { return IndexOf(key) >= 0; }
@@ -95,7 +114,7 @@ const TRegValue* TRegHiveData::Value(const QString& key, const QString& name) co
 void TRegHiveData::CreateKey(const QString& key) { EnsureKey(key); }
 
 void TRegHiveData::SetValue(const QString& key, const QString& name, const TRegValue& value) {
-  CheckStorableName(key, name);
+  ThrowIfUnstorable(key, name);
   TKey& target = FKeys[EnsureKey(key)];
   const int position = target.IndexOfValue(name);
   if (position >= 0) {
