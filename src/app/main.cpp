@@ -5,15 +5,18 @@
 // cleanup window, forwarder to the running browser, or the browser itself.
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
+#include "core/error_boundary.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/automation/automation_server.h"
 #include "shell/automation/service_file.h"
 #include "shell/main_window/main_window.h"
+#include "shell/startup/application.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/hidden_window.h"
@@ -50,9 +53,18 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
   return 0;
 }
 
+// The failures of the start's reads, once the loop runs: over the window
+// when there is one, else on the error output.
+void ReportStartupFailures(TStartupReads& startupReads) {
+  const QStringList messages = startupReads.Finish();
+  QTimer::singleShot(0, qApp, [messages] {
+    for (const QString& message : messages) ReportError(message);
+  });
+}
+
 // The browser: the inter-instance channel and the automation object live
 // from before the main window is created until after it is gone.
-int RunBrowser(QApplication& app) {
+int RunBrowser(QApplication& app, TStartupReads& startupReads) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
   SetPageDialogs(std::make_unique<TPageDialogBox>());
@@ -69,6 +81,7 @@ int RunBrowser(QApplication& app) {
     automation.SetTarget(&window);
     QObject::connect(&sessionEnd, &TSessionEndWatcher::ShutdownRequested, &window, &TfrmMain::SystemShutdownClose);
     window.show();
+    ReportStartupFailures(startupReads);
     app.exec();
     automation.SetTarget(nullptr);
     hiddenWindow.SetOpenRequestHandler({});
@@ -80,7 +93,10 @@ int RunBrowser(QApplication& app) {
 
 int main(int argc, char** argv) {
   PrepareQtWebEngine();
-  QApplication app(argc, argv);
+  TVarkelionApplication app(argc, argv);
+  // Until the window is up, a value of another type than text takes its
+  // default; its message is shown once the window is there.
+  TStartupReads startupReads(Options());
   SetAppTitle();
   SetScreenSizeProvider(UsableScreenSize);
   InstallLanguageFile();
@@ -88,7 +104,10 @@ int main(int argc, char** argv) {
   TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
   line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
   AdoptCommandLine(line, ControlKeyHeld());
-  switch (const TProcessRole role = DecideRoleNow(line)) {
+  const TProcessRole role = DecideRoleNow(line);
+  if (role != TProcessRole::Browser)
+    for (const QString& message : startupReads.Finish()) ReportError(message);
+  switch (role) {
     case TProcessRole::Uninstall:
       return RunUninstall();
     case TProcessRole::ServiceFileInstall:
@@ -104,5 +123,5 @@ int main(int argc, char** argv) {
   // The window ends the loop itself once its close sequence has run; hiding
   // it in the tray must not.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RunBrowser(app);
+  return RunBrowser(app, startupReads);
 }
