@@ -53,8 +53,8 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
   return 0;
 }
 
-// The failures of the start's reads, once the loop runs: over the window
-// when there is one, else on the error output.
+// The failures of the start's reads, shown over the window once the loop
+// runs.
 void ReportStartupFailures(TStartupReads& startupReads) {
   const QStringList messages = startupReads.Finish();
   QTimer::singleShot(0, qApp, [messages] {

@@ -105,9 +105,9 @@ TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
 }
 
-// A setting of another type than text (a hand edit, a value from elsewhere)
-// read at start: the browser starts on that option's default, and its close
-// sequence still saves the tabs.
+// Settings of another type than text (a hand edit, a value from elsewhere)
+// read at start: each option takes its default, and the close sequence still
+// saves the tabs.
 TEST_F(BrowserProcessTest, AValueOfAnotherTypeDoesNotStopTheStartAndTheTabsAreStillSaved) {
   const QString key = QString::fromLatin1(RegistryPaths::kSettingsKey);
   for (const char* name : {"LanguageFile", "StartupMode", "AllowMultiInstance", "BoldActiveTab", "OpenNewAtEnd"})
