@@ -1,9 +1,10 @@
 // Cost of an option read from an unchanged hive of about 500 values (a look at
-// the shared write counter and two hash lookups), of the same read when the
-// counter file is damaged (a stat of the hive on every read), and of one value
-// written into it (lock, re-check, whole-file atomic save); and of reading a
-// hive whose one key lies N levels deep, up to the deepest path a hive may
-// hold (the keys above it are made once each, from the top down).
+// the shared write counter, a hash lookup for each name of the key path and
+// one for the value), of the same read when the counter file is damaged (a
+// stat of the hive on every read), of one value written into it (lock,
+// re-check, whole-file atomic save), and of reading a hive whose one key lies
+// N levels deep, up to the deepest path a hive may hold: linear in N, as each
+// key above it is made once, from the top down.
 #include <benchmark/benchmark.h>
 
 #include <QFile>

@@ -56,7 +56,8 @@ class ERegistryWriteError : public EVarkelionError {
 };
 
 // The in-memory content of one hive: keys in file order, each with its values
-// in file order. Also the unit of change inside TRegHive::Update.
+// in file order. Also the unit of change inside TRegHive::Update. Finding or
+// making a key costs time in proportion to the length of its path.
 class TRegHiveData {
  public:
   bool KeyExists(const QString& key) const;
@@ -81,19 +82,25 @@ class TRegHiveData {
   static TRegHiveData Parse(const QByteArray& text, const QString& rootName);
 
  private:
+  static constexpr int kTopLevel = -1;  // the parent of top-level keys
   struct TKey {
-    QString Path;  // as first written
+    QString Name;  // as first written; the root key's is empty
+    int Parent = kTopLevel;
     QList<QPair<QString, TRegValue>> Values;
     QHash<TNoCaseKey, int> ValueIndex;  // name -> position in Values
     int IndexOfValue(const QString& name) const { return ValueIndex.value(TNoCaseKey{name}, -1); }
     void ReindexValues();
   };
   int IndexOf(const QString& key) const;
+  int ChildOf(int parent, QStringView name) const;
   int EnsureKey(const QString& key);
-  int AppendKey(const QString& storedPath);
+  int AppendKey(int parent, const QString& name);
+  void SetValueOf(int index, const QString& name, const TRegValue& value);
+  QStringList KeyPaths() const;  // of every key, in file order
   void ReindexKeys();
-  QList<TKey> FKeys;             // file order
-  QHash<TNoCaseKey, int> FIndex;  // key path -> position in FKeys
+  // A parent always comes before its children.
+  QList<TKey> FKeys;                  // file order
+  QMultiHash<size_t, int> FChildren;  // hash of (parent, name) -> position in FKeys
 };
 
 class ERegistryParseError : public EVarkelionError {

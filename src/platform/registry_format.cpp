@@ -182,8 +182,10 @@ QString KeyOfLine(const QString& line, const QString& rootName, int number) {
 
 QByteArray TRegHiveData::Serialize(const QString& rootName) const {
   QString out = kHeader + u'\n';
-  for (const TKey& key : FKeys) {
-    out += "\n[" + rootName + (key.Path.isEmpty() ? QString() : u'\\' + key.Path) + "]\n";
+  const QStringList paths = KeyPaths();
+  for (qsizetype i = 0; i < FKeys.size(); ++i) {
+    const TKey& key = FKeys[i];
+    out += "\n[" + rootName + (paths[i].isEmpty() ? QString() : u'\\' + paths[i]) + "]\n";
     for (const auto& [name, value] : key.Values)
       out += (name.isEmpty() ? QStringLiteral("@") : Quoted(name)) + u'=' + DataText(value) + u'\n';
   }
@@ -215,8 +217,8 @@ TRegHiveData TRegHiveData::Parse(const QByteArray& bytes, const QString& rootNam
     else Fail(number, "not a key or value line");
     const QStringView rest = QStringView(line).mid(pos).trimmed();
     if (!rest.startsWith(u'=')) Fail(number, "no = after the value name");
-    FailIfUnstorable(data.FKeys[current].Path, name, number);
-    data.SetValue(data.FKeys[current].Path, name, ReadData(rest.mid(1).trimmed(), number));
+    FailIfUnstorable(QString(), name, number);
+    data.SetValueOf(current, name, ReadData(rest.mid(1).trimmed(), number));
   }
   return data;
 }
