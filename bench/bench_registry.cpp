@@ -1,7 +1,10 @@
 // Cost of an option read from an unchanged hive of about 500 values (a look at
-// the shared write counter and two hash lookups), of the same read when the
-// counter file is damaged (a stat of the hive on every read), and of one value
-// written into it (lock, re-check, whole-file atomic save).
+// the shared write counter, a hash lookup for each name of the key path and
+// one for the value), of the same read when the counter file is damaged (a
+// stat of the hive on every read), of one value written into it (lock,
+// re-check, whole-file atomic save), and of reading a hive whose one key lies
+// N levels deep, up to the deepest path a hive may hold: linear in N, as each
+// key above it is made once, from the top down.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -52,6 +55,13 @@ void BM_WriteOneValue(benchmark::State& state) {
   for (auto _ : state) hive.WriteString(kSettings, "Option3", QString::number(++counter));
 }
 BENCHMARK(BM_WriteOneValue);
+
+void BM_ParseDeepKey(benchmark::State& state) {
+  const QByteArray text = "REGEDIT4\n\n[HKEY_CURRENT_USER" + QByteArray("\\level").repeated(state.range(0)) + "]\n";
+  for (auto _ : state) benchmark::DoNotOptimize(TRegHiveData::Parse(text, "HKEY_CURRENT_USER"));
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ParseDeepKey)->RangeMultiplier(2)->Range(16, 512)->Complexity();
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -5,9 +5,11 @@
 // cleanup window, forwarder to the running browser, or the browser itself.
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <cstdio>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
+#include "core/error_boundary.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -15,6 +17,7 @@
 #include "shell/automation/service_file.h"
 #include "shell/chrome/command_icons.h"
 #include "shell/main_window/main_window.h"
+#include "shell/startup/application.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/hidden_window.h"
@@ -51,10 +54,19 @@ int InstallOrRemoveServiceFile(TProcessRole role) {
   return 0;
 }
 
+// The failures of the start's reads, shown over the window once the loop
+// runs.
+void ReportStartupFailures(TStartupReads& startupReads) {
+  const QStringList messages = startupReads.Finish();
+  QTimer::singleShot(0, qApp, [messages] {
+    for (const QString& message : messages) ReportError(message);
+  });
+}
+
 // The browser: the inter-instance channel (listening since the role was
 // decided) and the automation object live from before the main window is
 // created until after it is gone.
-int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow) {
+int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow, TStartupReads& startupReads) {
   InstallQtWebEngine();
   QApplication::setWindowIcon(ApplicationIcon());
   InstallFallbackIconTheme();
@@ -70,6 +82,7 @@ int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow) {
     automation.SetTarget(&window);
     QObject::connect(&sessionEnd, &TSessionEndWatcher::ShutdownRequested, &window, &TfrmMain::SystemShutdownClose);
     window.show();
+    ReportStartupFailures(startupReads);
     app.exec();
     automation.SetTarget(nullptr);
     hiddenWindow.SetOpenRequestHandler({});
@@ -81,7 +94,10 @@ int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow) {
 
 int main(int argc, char** argv) {
   PrepareQtWebEngine();
-  QApplication app(argc, argv);
+  TVarkelionApplication app(argc, argv);
+  // Until the window is up, a value of another type than text takes its
+  // default; its message is shown once the window is there.
+  TStartupReads startupReads(Options());
   SetAppTitle();
   SetScreenSizeProvider(UsableScreenSize);
   InstallLanguageFile();
@@ -90,7 +106,10 @@ int main(int argc, char** argv) {
   line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
   AdoptCommandLine(line, ControlKeyHeld());
   TVKHiddenWin hiddenWindow;
-  switch (const TProcessRole role = DecideRoleNow(line, hiddenWindow)) {
+  const TProcessRole role = DecideRoleNow(line, hiddenWindow);
+  if (role != TProcessRole::Browser)
+    for (const QString& message : startupReads.Finish()) ReportError(message);
+  switch (role) {
     case TProcessRole::Uninstall:
       return RunUninstall();
     case TProcessRole::ServiceFileInstall:
@@ -106,5 +125,5 @@ int main(int argc, char** argv) {
   // The window ends the loop itself once its close sequence has run; hiding
   // it in the tray must not.
   QApplication::setQuitOnLastWindowClosed(false);
-  return RunBrowser(app, hiddenWindow);
+  return RunBrowser(app, hiddenWindow, startupReads);
 }

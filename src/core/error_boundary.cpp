@@ -10,25 +10,33 @@ std::function<void(const QString&)>& Reporter() {
   static std::function<void(const QString&)> reporter;
   return reporter;
 }
+}  // namespace
 
-void Report(const QString& message) {
+void ReportError(const QString& message) {
   if (Reporter())
     Reporter()(message);
   else
     qWarning("Failed: %s", qUtf8Printable(message));
 }
-}  // namespace
+
+void ReportException(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const EVarkelionError& error) {
+    ReportError(error.Message());
+  } catch (const std::exception& error) {
+    ReportError(QString::fromUtf8(error.what()));
+  } catch (...) {
+    ReportError(QStringLiteral("unknown error"));
+  }
+}
 
 void RunReportingErrors(const std::function<void()>& work) {
   if (!work) return;
   try {
     work();
-  } catch (const EVarkelionError& error) {
-    Report(error.Message());
-  } catch (const std::exception& error) {
-    Report(QString::fromUtf8(error.what()));
   } catch (...) {
-    Report(QStringLiteral("unknown error"));
+    ReportException(std::current_exception());
   }
 }
 

@@ -56,7 +56,8 @@ class ERegistryWriteError : public EVarkelionError {
 };
 
 // The in-memory content of one hive: keys in file order, each with its values
-// in file order. Also the unit of change inside TRegHive::Update.
+// in file order. Also the unit of change inside TRegHive::Update. Finding or
+// making a key costs time in proportion to the length of its path.
 class TRegHiveData {
  public:
   bool KeyExists(const QString& key) const;
@@ -64,30 +65,42 @@ class TRegHiveData {
   QStringList ValueNames(const QString& key) const;
   const TRegValue* Value(const QString& key, const QString& name) const;
 
-  // Names that cannot be stored in the file (a line break in a key or value
-  // name) throw ERegistryWriteError.
+  // Key paths are taken in one spelling: leading, trailing and doubled
+  // backslashes do not count ("\\A\\\\B\\" is "A\\B"). Names the file cannot
+  // hold (see UnstorableReason) throw ERegistryWriteError.
   void CreateKey(const QString& key);  // with its missing parents
   void SetValue(const QString& key, const QString& name, const TRegValue& value);  // creates the key
   bool DeleteValue(const QString& key, const QString& name);
   bool DeleteKey(const QString& key);  // with its subtree
+
+  // Why a key path or value name cannot be stored in the file (a line break,
+  // a key path of more than 512 levels or 16 KB); empty when it can.
+  static QString UnstorableReason(const QString& key, const QString& name);
 
   // REGEDIT4 text. Parse throws ERegistryParseError on text it cannot read.
   QByteArray Serialize(const QString& rootName) const;
   static TRegHiveData Parse(const QByteArray& text, const QString& rootName);
 
  private:
+  static constexpr int kTopLevel = -1;  // the parent of top-level keys
   struct TKey {
-    QString Path;  // as first written
+    QString Name;  // as first written; the root key's is empty
+    int Parent = kTopLevel;
     QList<QPair<QString, TRegValue>> Values;
     QHash<TNoCaseKey, int> ValueIndex;  // name -> position in Values
     int IndexOfValue(const QString& name) const { return ValueIndex.value(TNoCaseKey{name}, -1); }
     void ReindexValues();
   };
   int IndexOf(const QString& key) const;
+  int ChildOf(int parent, QStringView name) const;
   int EnsureKey(const QString& key);
+  int AppendKey(int parent, const QString& name);
+  void SetValueOf(int index, const QString& name, const TRegValue& value);
+  QStringList KeyPaths() const;  // of every key, in file order
   void ReindexKeys();
-  QList<TKey> FKeys;             // file order
-  QHash<TNoCaseKey, int> FIndex;  // key path -> position in FKeys
+  // A parent always comes before its children.
+  QList<TKey> FKeys;                  // file order
+  QMultiHash<size_t, int> FChildren;  // hash of (parent, name) -> position in FKeys
 };
 
 class ERegistryParseError : public EVarkelionError {

@@ -1,37 +1,50 @@
-// The in-memory hive: keys in file order with a case-insensitive index.
+// The in-memory hive: keys in file order, each knowing its parent, with a
+// case-insensitive index of every key's children. A key is found or made by
+// one walk over its path, name by name, so that the work and the memory grow
+// with the length of the path, however deep it is.
 #include "platform/registry.h"
 
 namespace {
-// "\\Software\\X\\" and "Software\\X" are the same key.
+// Past these a key path is not one the program writes: a file that holds one
+// is damaged, and a write of one is refused.
+constexpr qsizetype kMaxKeyDepth = 512;
+constexpr qsizetype kMaxKeyLength = 16 * 1024;
+
+// The one spelling of a key path: its names between single backslashes.
+// "\\Software\\\\X\\" and "Software\\X" are the same key.
 QString NormalKey(const QString& key) {
-  if (!key.startsWith(u'\\') && !key.endsWith(u'\\')) return key;
-  qsizetype first = 0;
-  qsizetype last = key.size();
-  while (first < last && key[first] == u'\\') ++first;
-  while (last > first && key[last - 1] == u'\\') --last;
-  return key.mid(first, last - first);
+  if (!key.startsWith(u'\\') && !key.endsWith(u'\\') && !key.contains(u"\\\\")) return key;
+  return key.split(u'\\', Qt::SkipEmptyParts).join(u'\\');
 }
 
-QString ParentOf(const QString& key) {
-  const qsizetype slash = key.lastIndexOf(u'\\');
-  return slash < 0 ? QString() : key.left(slash);
+// Where the name of a normal key path that starts at from ends.
+qsizetype NameEnd(const QString& path, qsizetype from) {
+  const qsizetype end = path.indexOf(u'\\', from);
+  return end < 0 ? path.size() : end;
 }
-
-QString LeafOf(const QString& key) { return key.mid(key.lastIndexOf(u'\\') + 1); }
 
 bool HasLineBreak(const QString& text) {
   return text.contains(u'\n') || text.contains(u'\r');
 }
 
-void CheckStorableName(const QString& key, const QString& name) {
-  if (HasLineBreak(key) || HasLineBreak(name))
-    throw ERegistryWriteError(
-        QString("The registry name \"%1\\%2\" contains a line break and cannot be stored.").arg(key, name));
+void ThrowIfUnstorable(const QString& key, const QString& name) {
+  const QString problem = TRegHiveData::UnstorableReason(key, name);
+  if (!problem.isEmpty())
+    throw ERegistryWriteError(QString("The registry name \"%1\\%2\" cannot be stored: %3.").arg(key, name, problem));
 }
 
-bool IsBelow(const QString& path, const QString& ancestor) {
-  return path.size() > ancestor.size() && path[ancestor.size()] == u'\\' &&
-         TNoCaseKey{path.left(ancestor.size())} == TNoCaseKey{ancestor};
+// Agrees with TNoCaseKey: letter case does not count.
+size_t ChildHash(int parent, QStringView name) {
+  size_t hash = size_t(parent + 2) * 0x9E3779B97F4A7C15ull;
+  for (const QChar c : name) hash = hash * 31 + FoldCaseUnit(c.unicode());
+  return hash;
+}
+
+bool SameName(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && FoldCaseUnit(a[i].unicode()) != FoldCaseUnit(b[i].unicode())) return false;
+  return true;
 }
 }  // namespace
 
@@ -40,39 +53,83 @@ void TRegHiveData::TKey::ReindexValues() {
   for (int i = 0; i < Values.size(); ++i) ValueIndex.insert(TNoCaseKey{Values[i].first}, i);
 }
 
+QString TRegHiveData::UnstorableReason(const QString& key, const QString& name) {
+  const QString path = NormalKey(key);
+  if (HasLineBreak(path) || HasLineBreak(name)) return QStringLiteral("it contains a line break");
+  if (path.size() > kMaxKeyLength) return QString("the key path is longer than %1 characters").arg(kMaxKeyLength);
+  if (path.count(u'\\') >= kMaxKeyDepth) return QString("the key path has more than %1 levels").arg(kMaxKeyDepth);
+  return {};
+}
+
+int TRegHiveData::ChildOf(int parent, QStringView name) const {
+  const auto [first, last] = FChildren.equal_range(ChildHash(parent, name));
+  for (auto it = first; it != last; ++it)
+    if (FKeys[*it].Parent == parent && SameName(FKeys[*it].Name, name)) return *it;
+  return -1;
+}
+
+// The root key itself is the top level's child without a name.
 int TRegHiveData::IndexOf(const QString& key) const {
-  return FIndex.value(TNoCaseKey{NormalKey(key)}, -1);
+  const QString path = NormalKey(key);
+  if (path.isEmpty()) return ChildOf(kTopLevel, path);
+  int index = kTopLevel;
+  for (qsizetype from = 0; from < path.size();) {
+    const qsizetype end = NameEnd(path, from);
+    index = ChildOf(index, QStringView(path).sliced(from, end - from));
+    if (index < 0) return -1;
+    from = end + 1;
+  }
+  return index;
+}
+
+int TRegHiveData::AppendKey(int parent, const QString& name) {
+  FKeys.append(TKey{name, parent, {}, {}});
+  const int index = int(FKeys.size() - 1);
+  FChildren.insert(ChildHash(parent, name), index);
+  return index;
+}
+
+// From the top down, each missing key is added after its parent.
+int TRegHiveData::EnsureKey(const QString& key) {
+  const QString path = NormalKey(key);
+  ThrowIfUnstorable(path, QString());
+  if (path.isEmpty()) {
+    const int root = ChildOf(kTopLevel, path);
+    return root >= 0 ? root : AppendKey(kTopLevel, path);
+  }
+  int index = kTopLevel;
+  for (qsizetype from = 0; from < path.size();) {
+    const qsizetype end = NameEnd(path, from);
+    const QStringView name = QStringView(path).sliced(from, end - from);
+    const int found = ChildOf(index, name);
+    index = found >= 0 ? found : AppendKey(index, name.toString());
+    from = end + 1;
+  }
+  return index;
 }
 
 void TRegHiveData::ReindexKeys() {
-  FIndex.clear();
-  for (int i = 0; i < FKeys.size(); ++i) FIndex.insert(TNoCaseKey{FKeys[i].Path}, i);
+  FChildren.clear();
+  for (int i = 0; i < FKeys.size(); ++i) FChildren.insert(ChildHash(FKeys[i].Parent, FKeys[i].Name), i);
 }
 
-int TRegHiveData::EnsureKey(const QString& key) {
-  const QString path = NormalKey(key);
-  const int existing = FIndex.value(TNoCaseKey{path}, -1);
-  if (existing >= 0) return existing;
-  CheckStorableName(path, QString());
-  QString stored = path;
-  const QString parent = ParentOf(path);
-  if (!parent.isEmpty()) stored = FKeys[EnsureKey(parent)].Path + u'\\' + LeafOf(path);
-  FKeys.append(TKey{stored, {}, {}});
-  FIndex.insert(TNoCaseKey{stored}, int(FKeys.size() - 1));
-  return int(FKeys.size() - 1);
+QStringList TRegHiveData::KeyPaths() const {
+  QStringList paths;
+  paths.reserve(FKeys.size());
+  for (const TKey& key : FKeys)
+    paths.append(key.Parent == kTopLevel ? key.Name : paths[key.Parent] + u'\\' + key.Name);
+  return paths;
 }
 
 bool TRegHiveData::KeyExists(const QString& key) const { return IndexOf(key) >= 0; }
 
 QStringList TRegHiveData::SubKeyNames(const QString& key) const {
-  const QString parent = NormalKey(key);
+  const bool topLevel = NormalKey(key).isEmpty();
+  const int parent = topLevel ? kTopLevel : IndexOf(key);
   QStringList names;
-  for (const TKey& each : FKeys) {
-    const bool child = parent.isEmpty() ? !each.Path.isEmpty() && !each.Path.contains(u'\\')
-                                        : IsBelow(each.Path, parent) &&
-                                              each.Path.indexOf(u'\\', parent.size() + 1) < 0;
-    if (child) names.append(LeafOf(each.Path));
-  }
+  if (parent < 0 && !topLevel) return names;
+  for (const TKey& each : FKeys)
+    if (each.Parent == parent && !each.Name.isEmpty()) names.append(each.Name);
   return names;
 }
 
@@ -95,8 +152,12 @@ const TRegValue* TRegHiveData::Value(const QString& key, const QString& name) co
 void TRegHiveData::CreateKey(const QString& key) { EnsureKey(key); }
 
 void TRegHiveData::SetValue(const QString& key, const QString& name, const TRegValue& value) {
-  CheckStorableName(key, name);
-  TKey& target = FKeys[EnsureKey(key)];
+  ThrowIfUnstorable(key, name);
+  SetValueOf(EnsureKey(key), name, value);
+}
+
+void TRegHiveData::SetValueOf(int index, const QString& name, const TRegValue& value) {
+  TKey& target = FKeys[index];
   const int position = target.IndexOfValue(name);
   if (position >= 0) {
     target.Values[position].second = value;
@@ -117,12 +178,22 @@ bool TRegHiveData::DeleteValue(const QString& key, const QString& name) {
   return true;
 }
 
+// Parents come before their children, so one pass marks the whole subtree;
+// the keys that stay keep their order and learn their parents' new places.
 bool TRegHiveData::DeleteKey(const QString& key) {
-  const QString path = NormalKey(key);
-  if (path.isEmpty() || IndexOf(path) < 0) return false;
-  FKeys.removeIf([&](const TKey& each) {
-    return TNoCaseKey{each.Path} == TNoCaseKey{path} || IsBelow(each.Path, path);
-  });
+  if (NormalKey(key).isEmpty()) return false;
+  const int doomed = IndexOf(key);
+  if (doomed < 0) return false;
+  QList<int> moved(FKeys.size(), -1);
+  QList<TKey> kept;
+  for (int i = 0; i < FKeys.size(); ++i) {
+    const int parent = FKeys[i].Parent;
+    if (i == doomed || (parent != kTopLevel && moved[parent] < 0)) continue;
+    moved[i] = int(kept.size());
+    kept.append(std::move(FKeys[i]));
+    if (parent != kTopLevel) kept.last().Parent = moved[parent];
+  }
+  FKeys = std::move(kept);
   ReindexKeys();
   return true;
 }

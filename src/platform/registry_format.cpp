@@ -63,6 +63,12 @@ QString DataText(const TRegValue& value) {
   throw ERegistryParseError(QString("line %1: %2").arg(line).arg(why));
 }
 
+// A name that could not have been written is damage like any other.
+void FailIfUnstorable(const QString& key, const QString& name, int line) {
+  const QString problem = TRegHiveData::UnstorableReason(key, name);
+  if (!problem.isEmpty()) Fail(line, "a name that cannot be stored: " + problem);
+}
+
 // A quoted string starting at text[pos] == '"'; pos ends after the closing quote.
 QString ReadQuoted(QStringView text, qsizetype& pos, int line) {
   QString out;
@@ -115,10 +121,11 @@ quint32 ReadDWord(QStringView text, int line) {
   return value;
 }
 
-// The text of a string stored as bytes: up to the first NUL.
-QString StringFromBytes(const QByteArray& bytes) {
-  const qsizetype nul = bytes.indexOf('\0');
-  return DecodeText(nul < 0 ? bytes : bytes.left(nul));
+// The text of a string stored as bytes, without its terminating NUL; a NUL
+// before it is part of the text.
+QString StringFromBytes(QByteArray bytes) {
+  if (bytes.endsWith('\0')) bytes.chop(1);
+  return DecodeText(bytes);
 }
 
 TRegValue ReadData(QStringView data, int line) {
@@ -175,8 +182,10 @@ QString KeyOfLine(const QString& line, const QString& rootName, int number) {
 
 QByteArray TRegHiveData::Serialize(const QString& rootName) const {
   QString out = kHeader + u'\n';
-  for (const TKey& key : FKeys) {
-    out += "\n[" + rootName + (key.Path.isEmpty() ? QString() : u'\\' + key.Path) + "]\n";
+  const QStringList paths = KeyPaths();
+  for (qsizetype i = 0; i < FKeys.size(); ++i) {
+    const TKey& key = FKeys[i];
+    out += "\n[" + rootName + (paths[i].isEmpty() ? QString() : u'\\' + paths[i]) + "]\n";
     for (const auto& [name, value] : key.Values)
       out += (name.isEmpty() ? QStringLiteral("@") : Quoted(name)) + u'=' + DataText(value) + u'\n';
   }
@@ -195,7 +204,9 @@ TRegHiveData TRegHiveData::Parse(const QByteArray& bytes, const QString& rootNam
   for (qsizetype i = 1; i < lines.size(); ++i) {
     const auto& [number, line] = lines[i];
     if (line.startsWith(u'[')) {
-      current = data.EnsureKey(KeyOfLine(line, rootName, number));
+      const QString key = KeyOfLine(line, rootName, number);
+      FailIfUnstorable(key, QString(), number);
+      current = data.EnsureKey(key);
       continue;
     }
     if (current < 0) Fail(number, "a value before the first key");
@@ -206,7 +217,8 @@ TRegHiveData TRegHiveData::Parse(const QByteArray& bytes, const QString& rootNam
     else Fail(number, "not a key or value line");
     const QStringView rest = QStringView(line).mid(pos).trimmed();
     if (!rest.startsWith(u'=')) Fail(number, "no = after the value name");
-    data.SetValue(data.FKeys[current].Path, name, ReadData(rest.mid(1).trimmed(), number));
+    FailIfUnstorable(QString(), name, number);
+    data.SetValueOf(current, name, ReadData(rest.mid(1).trimmed(), number));
   }
   return data;
 }

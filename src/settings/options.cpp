@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <utility>
 
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
@@ -81,8 +82,12 @@ qint32 TVKOptions::GetInt(TIntOption option) const {
 }
 
 void TVKOptions::SetInt(TIntOption option, qint32 value) {
+  WriteStrValue(NameOf(OptionRecord(option).Name), IntText(option, value));
+}
+
+QString TVKOptions::IntText(TIntOption option, qint32 value) {
   if (option == TIntOption::NewAction) value = std::clamp(value, 0, kNewActionMax);
-  WriteIntValue(NameOf(OptionRecord(option).Name), value);
+  return QString::number(value);
 }
 
 QString TVKOptions::GetStr(TStrOption option) const {
@@ -103,7 +108,7 @@ void TVKOptions::WriteBoolValue(const QString& name, bool value) {
 }
 
 qint32 TVKOptions::ReadIntValue(const QString& name, qint32 defaultValue) const {
-  const std::optional<QString> text = FHive.ReadString(kSettingsKey, name);
+  const std::optional<QString> text = StoredText(kSettingsKey, name);
   if (!text) return defaultValue;
   bool ok = false;
   const qint32 value = text->toInt(&ok, 10);
@@ -113,11 +118,28 @@ qint32 TVKOptions::ReadIntValue(const QString& name, qint32 defaultValue) const 
 void TVKOptions::WriteIntValue(const QString& name, qint32 value) { WriteStrValue(name, QString::number(value)); }
 
 QString TVKOptions::ReadStrValue(const QString& name, const QString& defaultValue) const {
-  return FHive.ReadString(kSettingsKey, name).value_or(defaultValue);
+  return StoredText(kSettingsKey, name).value_or(defaultValue);
 }
 
 void TVKOptions::WriteStrValue(const QString& name, const QString& value) {
   FHive.WriteString(kSettingsKey, name, value);
+}
+
+void TVKOptions::WriteStrValues(const QList<QPair<QString, QString>>& values) {
+  if (values.isEmpty()) return;
+  FHive.Update([&](TRegHiveData& data) {
+    for (const auto& [name, text] : values) data.SetValue(kSettingsKey, name, TRegValue::String(text));
+  });
+}
+
+std::optional<QString> TVKOptions::StoredText(const QString& key, const QString& name) const {
+  if (!FFailedReads) return FHive.ReadString(key, name);
+  try {
+    return FHive.ReadString(key, name);
+  } catch (const ERegistryTypeError& error) {
+    if (!FFailedReads->contains(error.Message())) FFailedReads->append(error.Message());
+    return std::nullopt;
+  }
 }
 
 TAutoCompleteStyle TVKOptions::GetAutoCompleteStyle() const {
@@ -134,7 +156,12 @@ void TVKOptions::SetAutoCompleteStyle(TAutoCompleteStyle style) {
   WriteStrValue(QStringLiteral("AutoCompleteStyle"), text);
 }
 
-void TVKOptions::DeleteObsoleteId() { FHive.DeleteValue(kSettingsKey, QStringLiteral("VKID")); }
+// Looked for first: a start must not need a writable hive when there is
+// nothing to delete.
+void TVKOptions::DeleteObsoleteId() {
+  const QString name = QStringLiteral("VKID");
+  if (FHive.ValueExists(kSettingsKey, name)) FHive.DeleteValue(kSettingsKey, name);
+}
 
 QStringList TVKOptions::ListBrowserHelperObjects() const {
   return FHive.SubKeyNames(SubkeyPath(QStringLiteral("Browser Helper Objects")));
@@ -147,7 +174,7 @@ QStringList TVKOptions::ImportRegistryList(const QString& subkey) const {
   const bool popup = EqualIgnoringCase(subkey, kPopupSubkey);
   QStringList list;
   for (const QString& name : FHive.ValueNames(key)) {
-    const QString data = FHive.ReadString(key, name).value_or(QString());
+    const QString data = StoredText(key, name).value_or(QString());
     if (!popup) {
       list.append(name + u'=' + data);
     } else if (const QString address = PopupAddressOf(data); !address.isEmpty()) {
@@ -225,6 +252,16 @@ QStringList TVKOptions::LoadTranslators() {
 }
 
 void TVKOptions::SaveTranslators(const QStringList& list) { SaveList(ListFiles::kTranslators, list); }
+
+TStartupReads::TStartupReads(TVKOptions& options) : FOptions(&options) { FOptions->FFailedReads = &FMessages; }
+
+TStartupReads::~TStartupReads() { Finish(); }
+
+QStringList TStartupReads::Finish() {
+  if (FOptions) FOptions->FFailedReads = nullptr;
+  FOptions = nullptr;
+  return std::exchange(FMessages, {});
+}
 
 TVKOptions& Options() {
   static TVKOptions options(Registry().CurrentUser());

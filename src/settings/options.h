@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "settings/option_tables.h"
 
@@ -41,6 +42,11 @@ class TVKOptions {
   void WriteIntValue(const QString& name, qint32 value);
   QString ReadStrValue(const QString& name, const QString& defaultValue) const;
   void WriteStrValue(const QString& name, const QString& value);
+  // Several values (name, text) of the settings key as one registry write.
+  void WriteStrValues(const QList<QPair<QString, QString>>& values);
+
+  // The text an integer option is stored as (NewAction is kept in 0..2).
+  static QString IntText(TIntOption option, qint32 value);
 
   TAutoCompleteStyle GetAutoCompleteStyle() const;
   void SetAutoCompleteStyle(TAutoCompleteStyle style);
@@ -76,10 +82,34 @@ class TVKOptions {
   QStringList ImportRegistryList(const QString& subkey) const;
 
  private:
+  friend class TStartupReads;
+  std::optional<QString> StoredText(const QString& key, const QString& name) const;
   QStringList LoadWithImportAndSeed(const QString& fileName, const QString& subkey);
   QString SubkeyPath(const QString& subkey) const;
 
   TRegHive& FHive;
+  QStringList* FFailedReads = nullptr;  // set while start-up reads take defaults
+};
+
+// The reads of the start: while one is open, a value stored with another
+// type than text reads as missing (the option takes its default) instead of
+// failing, so that one damaged value cannot keep the browser from opening.
+// Each such value's message is kept once, for the start to show when its
+// window is up.
+class TStartupReads {
+ public:
+  explicit TStartupReads(TVKOptions& options);
+  ~TStartupReads();
+  TStartupReads(const TStartupReads&) = delete;
+  TStartupReads& operator=(const TStartupReads&) = delete;
+
+  // Ends the start-up reads (later reads fail again) and hands over the
+  // messages.
+  QStringList Finish();
+
+ private:
+  TVKOptions* FOptions;
+  QStringList FMessages;
 };
 
 // The process's store, on the current user's hive; made on first use.

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -196,6 +197,11 @@ TEST_F(RegistryTest, ADamagedHiveIsKeptAsideAndTheHiveStartsEmpty) {
       {"bad hex byte", "REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"a\"=hex:01,2g\n"},
       {"key of another hive", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\A]\n"},
       {"binary garbage", QByteArray("\x7f" "ELF\x02\x01\x00\x00garbage", 16)},
+      {"line break in a key name", "REGEDIT4\n\n[HKEY_CURRENT_USER\\A\rB]\n"},
+      {"line break in a value name", "REGEDIT4\n\n[HKEY_CURRENT_USER\\A]\n\"a\rb\"=\"c\"\n"},
+      {"key path of 513 levels", "REGEDIT4\n\n[HKEY_CURRENT_USER" + QByteArray("\\a").repeated(513) + "]\n"},
+      {"key path of 100000 levels", "REGEDIT4\n\n[HKEY_CURRENT_USER" + QByteArray("\\a").repeated(100000) + "]\n"},
+      {"key path over 16 KB", "REGEDIT4\n\n[HKEY_CURRENT_USER\\" + QByteArray(16 * 1024 + 1, 'k') + "]\n"},
   };
   for (const auto& [name, bytes] : damaged) {
     SCOPED_TRACE(name);
@@ -328,11 +334,65 @@ TEST_F(RegistryTest, UpdateAppliesSeveralChangesInOneWrite) {
   EXPECT_EQ(reader.ReadDWord(kKey, "New"), 7u);
 }
 
-TEST_F(RegistryTest, ANameWithALineBreakIsRefusedAndTheFileStaysIntact) {
+TEST_F(RegistryTest, ANameTheFileCannotHoldIsRefusedAndTheFileStaysIntact) {
   TRegHive hive(HivePath(), kRoot);
   hive.WriteString(kKey, "Kept", "1");
   EXPECT_THROW(hive.WriteString(kKey, "bad\nname", "1"), ERegistryWriteError);
   EXPECT_THROW(hive.CreateKey("Software\\bad\r\nkey"), ERegistryWriteError);
+  EXPECT_THROW(hive.CreateKey(QString("a\\").repeated(512) + "a"), ERegistryWriteError);
+  EXPECT_THROW(hive.WriteString(QString(16 * 1024 + 1, u'k'), "x", "1"), ERegistryWriteError);
   EXPECT_EQ(TRegHive(HivePath(), kRoot).ValueNames(kKey), QStringList{"Kept"});
+  EXPECT_TRUE(CorruptCopies().isEmpty());
+}
+
+// Each row is written twice through one spelling of its key and read back in
+// another process's view of the file through a second spelling.
+TEST_F(RegistryTest, EveryKeyNameAndValueReadsBackAsWritten) {
+  struct TRoundTrip {
+    const char* Case;
+    QString Key;
+    QString ReadKey;
+    QString Name;
+    TRegValue Value;
+  };
+  const QString deepest = QString("d\\").repeated(511) + "d";
+  const QList<TRoundTrip> rows = {
+      {"text with a NUL inside", "K\\Nul\\1", "K\\Nul\\1", "a", TRegValue::String(QString("a") + QChar(0) + "b")},
+      {"text ending in a NUL", "K\\Nul\\2", "K\\Nul\\2", "b", TRegValue::String(QString("ab") + QChar(0))},
+      {"text of one NUL", "K\\Nul\\3", "K\\Nul\\3", "c", TRegValue::String(QString(QChar(0)))},
+      {"expandable text with a NUL", "K\\Nul\\4", "K\\Nul\\4", "d", TRegValue::ExpandString(QString("%A%") + QChar(0) + "x")},
+      {"a name with a NUL", "K\\Nul\\5", "K\\Nul\\5", QString("n") + QChar(0) + "m", TRegValue::String("v")},
+      {"text with line breaks", "K\\Lines", "K\\Lines", "a", TRegValue::String("a\r\nb\nc\r")},
+      {"quotes and backslashes", "K\\Quotes", "K\\Quotes", R"(a "b" \c\)", TRegValue::String(R"(\"x\" \\)")},
+      {"a name of @", "K\\At", "K\\At", "@", TRegValue::String("not the default value")},
+      {"a key with ] and ; and =", "K\\[a];b=c", "k\\[A];B=C", "a", TRegValue::String("1")},
+      {"blanks around names", "K\\ padded ", "K\\ padded ", " n ", TRegValue::String(" v ")},
+      {"non-ASCII", QString::fromUtf8("K\\Größe\\日本"), QString::fromUtf8("k\\GRÖßE\\日本"), QString::fromUtf8("€ é"),
+       TRegValue::String(QString::fromUtf8("Grüße – 日本 €"))},
+      {"an empty component", "K\\\\Empty\\\\\\Inside", "K\\Empty\\Inside", "a", TRegValue::String("1")},
+      {"backslashes around the key", "\\K\\Around\\", "K\\Around", "a", TRegValue::String("1")},
+      {"the deepest key allowed", deepest, deepest, "a", TRegValue::FromDWord(1)},
+  };
+  for (const TRoundTrip& row : rows) {
+    SCOPED_TRACE(row.Case);
+    TRegHive writer(HivePath(), kRoot);
+    writer.WriteString(row.Key, row.Name, "first");
+    writer.WriteValue(row.Key, row.Name, row.Value);
+    EXPECT_EQ(writer.Value(row.Key, row.Name), row.Value);
+
+    TRegHive reader(HivePath(), kRoot);
+    EXPECT_EQ(reader.Value(row.ReadKey, row.Name), row.Value);
+    EXPECT_EQ(reader.ValueNames(row.ReadKey), QStringList{row.Name});
+  }
+  TRegHive reader(HivePath(), kRoot);
+  EXPECT_EQ(reader.SubKeyNames("K"), (QStringList{"Nul", "Lines", "Quotes", "At", "[a];b=c", " padded ",
+                                                  QString::fromUtf8("Größe"), "Empty", "Around"}));
+  EXPECT_EQ(reader.SubKeyNames("K\\Empty"), QStringList{"Inside"});
+  EXPECT_EQ(reader.SubKeyNames("K\\Nul"), (QStringList{"1", "2", "3", "4", "5"}));
+  QStringList keyLines = FileText().split('\n').filter(QRegularExpression("^\\["));
+  const qsizetype written = keyLines.size();
+  keyLines.removeDuplicates();
+  EXPECT_EQ(keyLines.size(), written) << "a key written twice";
+  EXPECT_TRUE(CorruptCopies().isEmpty());
 }
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
+#include "platform/registry_counter.h"
+#include "settings/option_mirror.h"
 #include "settings/options.h"
 
 namespace {
@@ -162,6 +164,63 @@ TEST_F(OptionsTest, ValueOfAnotherTypeFailsNamingTheValue) {
   }
   FHive.WriteBinary(kSettingsKey, "StartupMode", "Home");
   EXPECT_THROW(FOptions.GetStr(TStrOption::StartupMode), ERegistryTypeError);
+}
+
+TEST_F(OptionsTest, StartupReadsTakeTheDefaultForAValueOfAnotherTypeAndKeepEachMessageOnce) {
+  FHive.WriteDWord(kSettingsKey, "LanguageFile", 1);
+  FHive.WriteDWord(kSettingsKey, "AddressNewWin", 1);
+  FHive.WriteBinary(kSettingsKey, "LimitTitleLength", "7");
+  Store("StartupMode", "Home");
+  QStringList messages;
+  {
+    TStartupReads startup(FOptions);
+    EXPECT_EQ(FOptions.GetStr(TStrOption::LanguageFile), "vkeng.ini");
+    EXPECT_EQ(FOptions.GetStr(TStrOption::LanguageFile), "vkeng.ini");
+    EXPECT_FALSE(FOptions.GetBool(TBoolOption::AddressNewWin));
+    EXPECT_EQ(FOptions.GetInt(TIntOption::LimitTitleLength), 35);
+    EXPECT_EQ(FOptions.GetStr(TStrOption::StartupMode), "Home");
+    messages = startup.Finish();
+    EXPECT_THROW(FOptions.GetStr(TStrOption::LanguageFile), ERegistryTypeError);
+  }
+  ASSERT_EQ(messages.size(), 3) << qPrintable(messages.join('\n'));
+  EXPECT_TRUE(messages[0].contains(kSettingsKey + "\\LanguageFile"));
+  EXPECT_TRUE(messages[1].contains(kSettingsKey + "\\AddressNewWin"));
+  EXPECT_TRUE(messages[2].contains(kSettingsKey + "\\LimitTitleLength"));
+  EXPECT_THROW(FOptions.GetBool(TBoolOption::AddressNewWin), ERegistryTypeError);
+}
+
+// Another process (here another view of the same file) changes options while
+// a window holds its copies; the window writes back only what it changed.
+TEST_F(OptionsTest, AMirrorWritesBackOnlyWhatChangedSinceItReadInOneWrite) {
+  Store("Width", "800");
+  TOptionMirror mirror(FOptions);
+  mirror.Read({TBoolOption::ViewToolbar, TBoolOption::FullScreen});
+  mirror.Read({TIntOption::Left, TIntOption::Width, TIntOption::NewAction});
+
+  TRegHive other(FHive.FilePath(), "HKEY_CURRENT_USER");
+  other.WriteString(kSettingsKey, "ViewToolbar", "0");
+  other.WriteString(kSettingsKey, "Left", "99");
+  TRegChangeCounter counter(FDir.path() + "/registry.seq", 0);
+  counter.Attach();
+  const std::uint64_t writesBefore = counter.Load();
+
+  mirror.Store(TBoolOption::ViewToolbar, true);  // as read: the other process's value stays
+  mirror.Store(TIntOption::Left, 10);
+  mirror.Store(TBoolOption::FullScreen, true);   // changed here
+  mirror.Store(TIntOption::Width, 640);
+  mirror.Store(TIntOption::NewAction, 9);
+  mirror.Commit();
+
+  EXPECT_EQ(counter.Load(), writesBefore + 1);
+  EXPECT_EQ(Stored("ViewToolbar"), "0");
+  EXPECT_EQ(Stored("Left"), "99");
+  EXPECT_EQ(Stored("FullScreen"), "1");
+  EXPECT_EQ(Stored("Width"), "640");
+  EXPECT_EQ(Stored("NewAction"), "2");
+
+  mirror.Store(TBoolOption::FullScreen, true);  // already written
+  mirror.Commit();
+  EXPECT_EQ(counter.Load(), writesBefore + 1);
 }
 
 TEST_F(OptionsTest, ObsoleteIdIsDeletedAndHelperObjectsAreSubkeyNames) {

@@ -92,8 +92,16 @@ TfrmMain::~TfrmMain() {
 }
 
 void TfrmMain::ReadOptionMirrors() {
+  RunReportingErrors([] { Options().DeleteObsoleteId(); });
   FStartupMode = Options().GetStr(TStrOption::StartupMode);
   FDataEntryMode = Options().GetBool(TBoolOption::DataEntryMode);
+  FOptionMirror = std::make_unique<TOptionMirror>(Options());
+  FOptionMirror->Read({TBoolOption::BoldActiveTab, TBoolOption::OpenNewInForeground, TBoolOption::OpenNewAtEnd,
+                       TBoolOption::KGCloseFirst, TBoolOption::DataEntryMode, TBoolOption::FullScreen,
+                       TBoolOption::Maximized, TBoolOption::ViewToolbar, TBoolOption::ViewAddressBar,
+                       TBoolOption::ViewStatusBar, TBoolOption::ShowFavIcons});
+  FOptionMirror->Read({TIntOption::LimitTitleLength, TIntOption::Top, TIntOption::Left, TIntOption::Height,
+                       TIntOption::Width, TIntOption::MonitorNum});
 }
 
 // Top: the bars on the left, the logo and the close buttons on the right;

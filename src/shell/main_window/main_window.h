@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/thread_timer.h"
+#include "settings/option_mirror.h"
 #include "shell/automation/automation_server.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
@@ -178,6 +179,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TVKThreadTimer FTrimTimer;
 
   QString FStartupMode;
+  // The options written back at close, as read at creation.
+  std::unique_ptr<TOptionMirror> FOptionMirror;
   bool FMainActive = false;
   bool FShown = false;
   bool FTrayHidden = false;

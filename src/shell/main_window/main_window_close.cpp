@@ -62,39 +62,43 @@ void TfrmMain::FormDestroy() {
   FSaveTimer->Stop();
   FAutoRefresh.SetEnabled(false);
   qApp->removeEventFilter(FInputFilter);
-  RunReportingErrors([this] { Options().SetBool(TBoolOption::ShowFavIcons, pcPage->ShowUnseenMark()); });
-  RunReportingErrors([this] {
-    Options().SetInt(TIntOption::MonitorNum, std::max<int>(0, QGuiApplication::screens().indexOf(screen())));
-  });
   FTabs->SweepClosedTabs();
   if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
   RunReportingErrors([this] { StoreWindowOptions(); });
   RunReportingErrors([this] { cboAddress->SaveHistory(); });
-  if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
-    StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
+  RunReportingErrors([] {
+    if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
+      StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
+  });
 }
 
+// Only what this window changed since it read the options goes back, in one
+// registry write: another browser process or a hand edit may have changed
+// the others meanwhile.
 void TfrmMain::StoreWindowOptions() {
-  TVKOptions& options = Options();
-  options.SetBool(TBoolOption::BoldActiveTab, pcPage->BoldActiveTab());
-  options.SetBool(TBoolOption::OpenNewInForeground, FTabs->Settings().NewInFront);
-  options.SetBool(TBoolOption::OpenNewAtEnd, FTabs->Settings().NewAtEnd);
-  options.SetInt(TIntOption::LimitTitleLength, FTabs->Settings().TitleLimit);
-  options.SetBool(TBoolOption::KGCloseFirst, FTabs->Settings().CloseOthersFirst);
-  options.SetBool(TBoolOption::DataEntryMode, FDataEntryMode);
+  TOptionMirror& options = *FOptionMirror;
+  options.Store(TBoolOption::ShowFavIcons, pcPage->ShowUnseenMark());
+  options.Store(TIntOption::MonitorNum, std::max<int>(0, QGuiApplication::screens().indexOf(screen())));
+  options.Store(TBoolOption::BoldActiveTab, pcPage->BoldActiveTab());
+  options.Store(TBoolOption::OpenNewInForeground, FTabs->Settings().NewInFront);
+  options.Store(TBoolOption::OpenNewAtEnd, FTabs->Settings().NewAtEnd);
+  options.Store(TIntOption::LimitTitleLength, FTabs->Settings().TitleLimit);
+  options.Store(TBoolOption::KGCloseFirst, FTabs->Settings().CloseOthersFirst);
+  options.Store(TBoolOption::DataEntryMode, FDataEntryMode);
 
   const bool fullScreen = FFullScreen.Applied;
-  options.SetBool(TBoolOption::FullScreen, fullScreen);
+  options.Store(TBoolOption::FullScreen, fullScreen);
   const bool maximized = fullScreen ? FFullScreen.SavedMaximized : isMaximized();
-  options.SetBool(TBoolOption::Maximized, maximized);
+  options.Store(TBoolOption::Maximized, maximized);
   if (!maximized) {
     const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : normalGeometry());
-    options.SetInt(TIntOption::Top, bounds.top());
-    options.SetInt(TIntOption::Left, bounds.left());
-    options.SetInt(TIntOption::Height, bounds.height());
-    options.SetInt(TIntOption::Width, bounds.width());
+    options.Store(TIntOption::Top, bounds.top());
+    options.Store(TIntOption::Left, bounds.left());
+    options.Store(TIntOption::Height, bounds.height());
+    options.Store(TIntOption::Width, bounds.width());
   }
-  options.SetBool(TBoolOption::ViewToolbar, fullScreen ? FFullScreen.SavedToolbar : tbMain->isVisibleTo(this));
-  options.SetBool(TBoolOption::ViewAddressBar, FCommands->Action(TCommand::ViewAddressBar)->isChecked());
-  if (!fullScreen) options.SetBool(TBoolOption::ViewStatusBar, sbStatus->isVisibleTo(this));
+  options.Store(TBoolOption::ViewToolbar, fullScreen ? FFullScreen.SavedToolbar : tbMain->isVisibleTo(this));
+  options.Store(TBoolOption::ViewAddressBar, FCommands->Action(TCommand::ViewAddressBar)->isChecked());
+  if (!fullScreen) options.Store(TBoolOption::ViewStatusBar, sbStatus->isVisibleTo(this));
+  options.Commit();
 }

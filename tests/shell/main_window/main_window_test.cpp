@@ -19,6 +19,8 @@
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
 #include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -359,6 +361,29 @@ TEST_F(MainWindowTest, TheOptionsItMirrorsSurviveARun) {
   EXPECT_TRUE(Options().GetBool(TBoolOption::KGCloseFirst));
   EXPECT_FALSE(Options().GetBool(TBoolOption::BoldActiveTab));
   EXPECT_EQ(Options().GetInt(TIntOption::LimitTitleLength), 50);
+}
+
+// Another browser process (here a second view of the same hive file) changes
+// options while this window runs: at close the window writes back only what
+// it changed itself, and deletes the obsolete id when it opens.
+TEST_F(MainWindowTest, AtCloseOnlyWhatTheWindowChangedIsWrittenBack) {
+  const QString key = QString::fromLatin1(RegistryPaths::kSettingsKey);
+  Options().WriteStrValue("VKID", "{obsolete}");
+  TRegHive otherProcess(Registry().CurrentUser().FilePath(), "HKEY_CURRENT_USER");
+  {
+    TfrmMain window;
+    window.show();
+    EXPECT_FALSE(Registry().CurrentUser().ValueExists(key, "VKID"));
+    otherProcess.WriteString(key, "ViewToolbar", "0");
+    otherProcess.WriteString(key, "BoldActiveTab", "0");
+    otherProcess.WriteString(key, "KGCloseFirst", "1");
+    Run(window, TCommand::ViewStatusBar);
+    window.close();
+  }
+  EXPECT_EQ(otherProcess.ReadString(key, "ViewToolbar"), "0");
+  EXPECT_EQ(otherProcess.ReadString(key, "BoldActiveTab"), "0");
+  EXPECT_EQ(otherProcess.ReadString(key, "KGCloseFirst"), "1");
+  EXPECT_EQ(otherProcess.ReadString(key, "ViewStatusBar"), "0");
 }
 
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {

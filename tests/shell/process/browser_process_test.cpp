@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "platform/folders.h"
+#include "platform/registry.h"
+#include "platform/registry_paths.h"
+#include "settings/data_files.h"
 #include "settings/options.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "support/browser_process.h"
@@ -134,6 +140,58 @@ TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
   EXPECT_TRUE(WaitFor([&] { return FServer.Requests().count("/a") == 2; }, 20000));
   EXPECT_EQ(again.Terminate(), 0);
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+}
+
+// Settings of another type than text (a hand edit, a value from elsewhere)
+// read at start: each option takes its default, and the close sequence still
+// saves the tabs.
+TEST_F(BrowserProcessTest, AValueOfAnotherTypeDoesNotStopTheStartAndTheTabsAreStillSaved) {
+  const QString key = QString::fromLatin1(RegistryPaths::kSettingsKey);
+  for (const char* name : {"LanguageFile", "StartupMode", "AllowMultiInstance", "BoldActiveTab", "OpenNewAtEnd"})
+    Registry().CurrentUser().WriteDWord(key, name, 1);
+  TBrowserProcess browser({FServer.Url("/a")});
+  ASSERT_TRUE(browser.WaitForAutomation());
+  ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+  EXPECT_TRUE(browser.Open(FServer.Url("/b"), true));
+  EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/b")));
+
+  EXPECT_EQ(browser.Terminate(), 0);
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+  EXPECT_EQ(Registry().CurrentUser().ReadDWord(key, "StartupMode"), 1u) << "an option it did not change stays";
+}
+
+// Each damaged hive is kept as a dated copy and the browser starts on the
+// defaults.
+TEST_F(BrowserProcessTest, ADamagedHiveIsSetAsideAndTheBrowserStartsOnTheDefaults) {
+  const QList<std::pair<const char*, QByteArray>> damaged = {
+      {"line break in a key name", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\rX]\n"},
+      {"line break in a value name", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"a\rb\"=\"c\"\n"},
+      {"key path of 100000 levels", "REGEDIT4\n\n[HKEY_CURRENT_USER" + QByteArray("\\a").repeated(100000) + "]\n"},
+      {"not a hive", "garbage\n"},
+  };
+  const QString hive = ConfigFolder() + "/user.reg";
+  for (const auto& [name, bytes] : damaged) {
+    SCOPED_TRACE(name);
+    QDir config(ConfigFolder());
+    for (const QString& copy : config.entryList({"user.reg.*.corrupt"})) config.remove(copy);
+    QFile::remove(DataFolder() + "last.dat");
+    QFile file(hive);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    TBrowserProcess browser({FServer.Url("/a")});
+    ASSERT_TRUE(browser.WaitForAutomation());
+    EXPECT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+    EXPECT_EQ(browser.Terminate(), 0);
+
+    const QStringList copies = config.entryList({"user.reg.*.corrupt"});
+    ASSERT_EQ(copies.size(), 1);
+    QFile copy(config.filePath(copies.first()));
+    ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), bytes);
+    EXPECT_TRUE(LoadOpenTabs().value(0).endsWith("=" + FServer.Url("/a"))) << qPrintable(LoadOpenTabs().join(' '));
+  }
 }
 
 }  // namespace
