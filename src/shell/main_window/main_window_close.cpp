@@ -88,7 +88,7 @@ void TfrmMain::StoreWindowOptions() {
   const bool maximized = fullScreen ? FFullScreen.SavedMaximized : isMaximized();
   options.SetBool(TBoolOption::Maximized, maximized);
   if (!maximized) {
-    const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : normalGeometry());
+    const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : NormalFrameBounds());
     options.SetInt(TIntOption::Top, bounds.top());
     options.SetInt(TIntOption::Left, bounds.left());
     options.SetInt(TIntOption::Height, bounds.height());

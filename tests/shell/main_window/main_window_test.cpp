@@ -16,6 +16,7 @@
 #include "shell/chrome/commands.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -195,16 +196,43 @@ TEST_F(MainWindowTest, TheOptionsItMirrorsSurviveARun) {
   EXPECT_EQ(Options().GetInt(TIntOption::LimitTitleLength), 50);
 }
 
+// The stored bounds are the frame's: the desktop's title bar and borders lie
+// inside them (the offscreen platform frames windows too), so a window stored
+// at the screen's top edge starts with its title bar on screen.
+TEST_F(MainWindowTest, TheStoredBoundsAreTheFramesAtStartAndAtExit) {
+  Options().SetInt(TIntOption::Left, 100);
+  Options().SetInt(TIntOption::Top, 0);
+  Options().SetInt(TIntOption::Width, 700);
+  Options().SetInt(TIntOption::Height, 500);
+  {
+    TfrmMain window;
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return window.frameGeometry() != window.geometry(); })) << "the window gets a frame";
+    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry() == QRect(100, 0, 700, 500); }))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    window.move(200, 80);
+    ASSERT_TRUE(WaitFor([&] { return window.frameGeometry().topLeft() == QPoint(200, 80); }));
+    window.close();
+  }
+  EXPECT_EQ(Options().GetInt(TIntOption::Left), 200);
+  EXPECT_EQ(Options().GetInt(TIntOption::Top), 80);
+  EXPECT_EQ(Options().GetInt(TIntOption::Width), 700);
+  EXPECT_EQ(Options().GetInt(TIntOption::Height), 500);
+}
+
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {
+  int frameWidth = 0;
   {
     TfrmMain window;
     window.show();
     window.setGeometry(-30, -20, 640, 480);
+    frameWidth = window.frameGeometry().width();
     window.close();
   }
   EXPECT_GE(Options().GetInt(TIntOption::Left), 0);
   EXPECT_GE(Options().GetInt(TIntOption::Top), 0);
-  EXPECT_EQ(Options().GetInt(TIntOption::Width), 640);
+  EXPECT_EQ(Options().GetInt(TIntOption::Width), frameWidth);
 }
 
 }  // namespace
