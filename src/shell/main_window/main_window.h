@@ -190,4 +190,6 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   bool FTrayHidden = false;
   bool FDataEntryMode = false;
   bool FDestroyed = false;
+  bool FAskingPagesToClose = false;
+  bool FPagesAgreedToClose = false;
 };

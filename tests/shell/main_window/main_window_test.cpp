@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDialog>
 #include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
@@ -16,6 +17,7 @@
 #include "shell/chrome/commands.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
+#include "support/leave_questions.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -91,6 +93,7 @@ TEST_F(MainWindowTest, AClosedTabComesBackWithReopenLast) {
   ASSERT_EQ(Addresses(window), QStringList({"http://one.test/", "http://two.test/"}));
 
   Run(window, TCommand::Close);
+  ASSERT_TRUE(WaitFor([&] { return !window.Tabs().ClosesWaiting(); }));
   window.SweepClosedTabs();
   EXPECT_EQ(Addresses(window), QStringList({"http://one.test/"}));
   Run(window, TCommand::ReopenLast);
@@ -109,6 +112,49 @@ TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
   window.OpenRequest("http://second.test/", true);
   EXPECT_EQ(Addresses(window), QStringList({"http://same.test/", "http://second.test/"}));
   EXPECT_EQ(window.ActiveUrl(), "http://second.test/");
+}
+
+// Closing the window: its own question once, then each page's leave
+// question in page order; the first page that stays keeps the window open
+// (the pages after it are not asked). The next close asks again.
+TEST_F(MainWindowTest, TheWindowAsksOnceThenEachPageAndStaysWhenAPageStays) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  Options().SetBool(TBoolOption::ConfirmShutdown, true);
+  auto owned = std::make_unique<TLeaveQuestions>();
+  TLeaveQuestions& dialogs = *owned;
+  SetPageDialogs(std::move(owned));
+  int windowQuestions = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++windowQuestions;
+      question->accept();
+    }
+  });
+  answerer.start(10);
+  TfrmMain window;
+  window.show();
+  for (const char* name : {"a", "b", "c"}) {
+    TBrowserTab* tab = window.NewTab();
+    auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+    control.SetCloseBehaviour(TFakeWebBrowser::TCloseBehaviour::AskLeave);
+    tab->NavigateTo(QString("http://%1.test/").arg(name));
+  }
+
+  dialogs.Answers = {true, false};
+  window.close();
+  ASSERT_TRUE(WaitFor([&] { return dialogs.Asked.size() == 2 && !window.Tabs().ClosesWaiting(); }));
+  EXPECT_EQ(windowQuestions, 1);
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://b.test"}));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://b.test/", "http://c.test/"}));
+
+  dialogs.Asked.clear();
+  window.close();
+  EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
+  EXPECT_EQ(windowQuestions, 2);
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://b.test", "http://c.test"}));
+  SetPageDialogs(nullptr);
 }
 
 struct TFullScreenCase {
