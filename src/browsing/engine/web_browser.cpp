@@ -61,3 +61,7 @@ void TWebBrowser::ReportHistoryState(bool canGoBack, bool canGoForward) {
     Q_EMIT CommandStateChange(TBrowserCommandState::Back, canGoBack);
   }
 }
+
+void TWebBrowser::RequestClose(std::function<void(bool mayClose)> answer) {
+  if (FCloseRequest->Add(std::move(answer))) AskPageToClose();
+}

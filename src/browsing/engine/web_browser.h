@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "browsing/engine/close_request.h"
 #include "browsing/engine/page_permissions.h"
 #include "browsing/engine/web_document.h"
 
@@ -137,6 +138,16 @@ class TWebBrowser : public QWidget {
 
   // Leaves the page's own full screen (PageFullScreenRequested).
   virtual void ExitPageFullScreen() = 0;
+
+  // Asks the page whether it may close, as closing its tab or its window
+  // does: its leave question, when it has one, goes to the page dialogs.
+  // answer runs once, later, from the event loop: true when the page may
+  // close (it has no question, the person chose to leave, it gave no answer
+  // in time, or the control went meanwhile), false when the person chose to
+  // stay. A request while one is open waits for the same answer. A
+  // navigation started inside a true answer (a tab reset to the blank page)
+  // leaves the page without asking again.
+  void RequestClose(std::function<void(bool mayClose)> answer);
   // For implementations: a page asks for a feature. apply gets the answer
   // remembered for the site in this run, else PermissionRequested is raised
   // and apply gets the listener's answer, which is then remembered.
@@ -183,6 +194,10 @@ class TWebBrowser : public QWidget {
   bool HostAllowsNavigation(TFrameId frame, const QString& url, const QString& targetFrameName = QString());
   TWebBrowser* HostNewWindow();
   static TFrameId NewFrameId();
+  // RequestClose opened a question: the implementation asks the page and
+  // answers through CloseRequest().
+  virtual void AskPageToClose() = 0;
+  TPageCloseRequest& CloseRequest() { return *FCloseRequest; }
   // Raises CommandStateChange for each direction whose state differs from
   // the last one reported.
   void ReportHistoryState(bool canGoBack, bool canGoForward);
@@ -190,6 +205,7 @@ class TWebBrowser : public QWidget {
  private:
   TWebBrowserHost* FHost = nullptr;
   TFrameId FApplication = NewFrameId();
+  TPageCloseRequest* FCloseRequest = new TPageCloseRequest(this);
   bool FBackEnabled = false;
   bool FForwardEnabled = false;
 };

@@ -35,3 +35,8 @@ TWindowPlacement PlacementAtStart(const TPlacementOptions& options, const QList<
 QRect StoredBounds(const QRect& bounds) {
   return QRect(qMax(0, bounds.x()), qMax(0, bounds.y()), qMax(0, bounds.width()), qMax(0, bounds.height()));
 }
+
+QMargins FrameMargins(const QRect& frame, const QRect& client) {
+  return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                  frame.bottom() - client.bottom());
+}

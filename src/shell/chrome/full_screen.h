@@ -1,12 +1,13 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <optional>
 
-// The window's placement at start and its bounds as stored at exit, as plain
-// functions of rectangles. (Full screen itself is the desktop's own
-// full-screen state of the window.)
+// The window's placement at start and its bounds as stored at exit (both
+// the frame's), as plain functions of rectangles. (Full screen itself is the
+// desktop's own full-screen state of the window.)
 
 // The placement options read at start.
 struct TPlacementOptions {
@@ -38,3 +39,8 @@ TWindowPlacement PlacementAtStart(const TPlacementOptions& options, const QList<
 
 // The bounds as stored at exit: no coordinate or size below 0.
 QRect StoredBounds(const QRect& bounds);
+
+// Stored and placed bounds are the window frame's, as the desktop draws it
+// around the client area: these are the frame's margins around the client,
+// none while the window has no frame yet.
+QMargins FrameMargins(const QRect& frame, const QRect& client);

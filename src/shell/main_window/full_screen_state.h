@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 // What full screen keeps of the window to put it back afterwards: its state
@@ -7,7 +8,10 @@
 struct TFullScreenState {
   bool Applied = false;
   bool SavedMaximized = false;
+  // The frame's bounds and its margins around the client area; no margins
+  // when full screen began at start, before the window had a frame.
   QRect SavedBounds;
+  QMargins SavedFrameMargins;
   bool SavedStatusBar = true;
   bool SavedToolbar = true;
 };

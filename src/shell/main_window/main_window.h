@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/thread_timer.h"
 #include "settings/option_mirror.h"
@@ -80,6 +81,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   friend class TMainInputFilter;
@@ -94,6 +96,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ConnectCommands();
   void ApplyBandVisibility();
   void PlaceWindow();
+  void PlaceFrame(const QRect& frame, const QMargins& margins);
+  QRect NormalFrameBounds() const;
   void FormShow();
   bool FormCloseQuery();
   void FormDestroy();
@@ -172,6 +176,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TSaveScheduler* FSaveTimer = nullptr;
   TMainInputFilter* FInputFilter = nullptr;
   TFullScreenState FFullScreen;
+  // The frame size PlaceFrame could not give the window before the desktop
+  // framed it (the frame's margins were not known yet).
+  std::optional<QSize> FPendingFrameSize;
   TPageFullScreenState FPageFullScreen;
   QPointer<TBrowserTab> FPageFullScreenTab;
   TVKThreadTimer FAutoRefresh;
@@ -186,4 +193,6 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   bool FTrayHidden = false;
   bool FDataEntryMode = false;
   bool FDestroyed = false;
+  bool FAskingPagesToClose = false;
+  bool FPagesAgreedToClose = false;
 };

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
@@ -159,8 +160,36 @@ void TfrmMain::PlaceWindow() {
   const TWindowPlacement placement = PlacementNow();
   if (placement.MonitorOrigin) move(*placement.MonitorOrigin);
   if (FFullScreen.Applied) return;
-  if (placement.Bounds) setGeometry(*placement.Bounds);
+  if (placement.Bounds) PlaceFrame(*placement.Bounds, FrameMargins(frameGeometry(), geometry()));
   if (placement.Maximized) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// Places the window's frame. With the frame's margins known the client area
+// is set inside it. Before the desktop has framed the window they are not:
+// move() places the frame, the client takes the frame's size for now, and
+// moveEvent gives the frame its size once the frame is there.
+void TfrmMain::PlaceFrame(const QRect& frame, const QMargins& margins) {
+  FPendingFrameSize.reset();
+  if (!margins.isNull()) {
+    setGeometry(frame.marginsRemoved(margins));
+    return;
+  }
+  move(frame.topLeft());
+  resize(frame.size());
+  FPendingFrameSize = frame.size();
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  const QMargins margins = FrameMargins(frameGeometry(), geometry());
+  if (!FPendingFrameSize || margins.isNull()) return;
+  if (windowState() == Qt::WindowNoState) resize(FPendingFrameSize->shrunkBy(margins));
+  FPendingFrameSize.reset();
+}
+
+// The frame around the window's normal (not maximised) bounds.
+QRect TfrmMain::NormalFrameBounds() const {
+  return normalGeometry().marginsAdded(FrameMargins(frameGeometry(), geometry()));
 }
 
 // Full screen uses the desktop's own full-screen state, so the window
@@ -171,7 +200,8 @@ void TfrmMain::SetFullScreen(bool on, bool starting) {
   TVKOptions& options = Options();
   if (on) {
     FFullScreen.SavedMaximized = starting ? options.GetBool(TBoolOption::Maximized) : isMaximized();
-    FFullScreen.SavedBounds = starting ? PlacementNow().Bounds.value_or(QRect()) : normalGeometry();
+    FFullScreen.SavedBounds = starting ? PlacementNow().Bounds.value_or(QRect()) : NormalFrameBounds();
+    FFullScreen.SavedFrameMargins = starting ? QMargins() : FrameMargins(frameGeometry(), geometry());
     FFullScreen.SavedStatusBar = starting ? options.GetBool(TBoolOption::ViewStatusBar) : sbStatus->isVisible();
     FFullScreen.SavedToolbar = starting ? options.GetBool(TBoolOption::ViewToolbar) : tbMain->isVisible();
     FFullScreen.Applied = true;
@@ -186,7 +216,7 @@ void TfrmMain::SetFullScreen(bool on, bool starting) {
       showMaximized();
     } else {
       showNormal();
-      setGeometry(FFullScreen.SavedBounds);
+      PlaceFrame(FFullScreen.SavedBounds, FFullScreen.SavedFrameMargins);
     }
   }
   FCommands->SetChecked(TCommand::FullScreen, on);

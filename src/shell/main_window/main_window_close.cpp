@@ -20,9 +20,19 @@
 #include "shell/tab_strip/vk_page_control.h"
 #include "shell/tab_strip/vk_status_bar.h"
 
+// The window asks its own question once, then each page its leave question,
+// one after another; it closes when the last page has agreed, and stays when
+// one of them stays. A close asked for meanwhile changes nothing.
 void TfrmMain::closeEvent(QCloseEvent* event) {
-  if (!FormCloseQuery()) {
+  if (!FPagesAgreedToClose && !StartupState().SystemShutdown) {
     event->ignore();
+    if (FAskingPagesToClose || !FormCloseQuery()) return;
+    FAskingPagesToClose = true;
+    FTabs->AskPagesToCloseWindow([this](bool allMayClose) {
+      FAskingPagesToClose = false;
+      FPagesAgreedToClose = allMayClose;
+      if (allMayClose) close();
+    });
     return;
   }
   FormDestroy();
@@ -38,7 +48,6 @@ void TfrmMain::SystemShutdownClose() {
 // Unfinished downloads decide alone; otherwise the shutdown question, when
 // it is wanted.
 bool TfrmMain::FormCloseQuery() {
-  if (StartupState().SystemShutdown) return true;
   const TStringLoader& texts = Language();
   if (ActiveDownloadCount() > 0) {
     const QString caption = texts.GetGlobalText(QStringLiteral("DownloadersFound"));
@@ -91,7 +100,7 @@ void TfrmMain::StoreWindowOptions() {
   const bool maximized = fullScreen ? FFullScreen.SavedMaximized : isMaximized();
   options.Store(TBoolOption::Maximized, maximized);
   if (!maximized) {
-    const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : normalGeometry());
+    const QRect bounds = StoredBounds(fullScreen ? FFullScreen.SavedBounds : NormalFrameBounds());
     options.Store(TIntOption::Top, bounds.top());
     options.Store(TIntOption::Left, bounds.left());
     options.Store(TIntOption::Height, bounds.height());

@@ -1,6 +1,7 @@
 // Closing tabs: one, all, all but some; the sweep of pages marked Closing;
 // the list of recently closed tabs; opening a KelionGroup over the tabs.
 
+#include <QPointer>
 #include <algorithm>
 
 #include "core/delayed_exec.h"
@@ -57,6 +58,13 @@ void TTabManager::FreePage(TBrowserTab* tab) {
 
 void TTabManager::CloseTab(TBrowserTab* tab) {
   if (FGroupOpening || PageIndexOf(tab) < 0) return;
+  FCloseQuestions->AskToCloseTabs({tab}, [this](TBrowserTab* asked, bool mayClose) {
+    if (mayClose) CloseTabNow(asked);
+  });
+}
+
+void TTabManager::CloseTabNow(TBrowserTab* tab) {
+  if (PageIndexOf(tab) < 0) return;
   RememberClosedTab(tab);
   // A page without a tab (still waiting for its first address) has nothing
   // to reset: as the last visible tab it would stay, hidden, as the active
@@ -110,52 +118,76 @@ void TTabManager::ResetToBlank(TBrowserTab* tab) {
   tab->SetCaptionText(BlankCaption());
 }
 
-// The page Close All keeps: the first one marked HideFromCloseAll, else the
-// first page reset to blank. A page still waiting, hidden, for its first
-// navigation is not kept: it would leave the strip without a visible tab.
-TBrowserTab* TTabManager::KeptPageForCloseAll() {
-  for (TBrowserTab* tab : FPages) {
-    if (tab->HideFromCloseAll) {
-      ActivatePage(tab);
-      return tab;
-    }
-  }
+// The page Close All keeps: the first one that stays anyway (current or
+// marked HideFromCloseAll), else the first visible page, which is reset to
+// blank. A page still waiting, hidden, for its first navigation is not kept:
+// it would leave the strip without a visible tab.
+TBrowserTab* TTabManager::KeptPageForCloseAll(TBrowserTab* current) const {
+  for (TBrowserTab* tab : FPages)
+    if (tab == current || tab->HideFromCloseAll) return tab;
   const auto visible = std::find_if(FPages.begin(), FPages.end(), [](TBrowserTab* tab) { return tab->TabVisible(); });
-  if (visible == FPages.end()) return nullptr;
-  ResetToBlank(*visible);
-  return *visible;
+  return visible == FPages.end() ? nullptr : *visible;
+}
+
+bool TTabManager::ConfirmedCloseAll() {
+  if (!Options().GetBool(TBoolOption::ConfirmCloseAll)) return true;
+  bool dontAskAgain = false;
+  const bool proceed = FHost.ConfirmCloseAll(dontAskAgain);
+  if (dontAskAgain) Options().SetBool(TBoolOption::ConfirmCloseAll, false);
+  return proceed;
 }
 
 void TTabManager::CloseAllTabs(bool silent, bool fromGesture) {
   // The gesture that asked for this ends with the strokes already made; the
   // tabs track no gestures of their own yet.
   Q_UNUSED(fromGesture);
-  if (!silent && Options().GetBool(TBoolOption::ConfirmCloseAll)) {
-    bool dontAskAgain = false;
-    const bool proceed = FHost.ConfirmCloseAll(dontAskAgain);
-    if (dontAskAgain) Options().SetBool(TBoolOption::ConfirmCloseAll, false);
-    if (!proceed) return;
-  }
-  if (FGroupOpening) return;
-  SweepClosedTabs();
-  TBrowserTab* kept = KeptPageForCloseAll();
-  for (int index = FPages.size() - 1; index >= 0; --index) {
-    if (index >= FPages.size() || FPages.size() <= 1) continue;
-    TBrowserTab* tab = FPages[index];
-    if (tab == kept || tab->HideFromCloseAll) continue;
-    RememberClosedTab(tab);
-    tab->Close();
-  }
+  if (!silent && !ConfirmedCloseAll()) return;
+  CloseAllExcept(nullptr, true);
 }
 
 void TTabManager::CloseAllKeepCurrent() {
-  TBrowserTab* current = FActive;
-  if (!current) return;
-  const bool wasHidden = current->HideFromCloseAll;
-  current->HideFromCloseAll = true;
-  CloseAllTabs(false, false);
-  current->HideFromCloseAll = wasHidden;
-  ActivatePage(current);
+  if (FActive && ConfirmedCloseAll()) CloseAllExcept(FActive, true);
+}
+
+// Closes every page but current and those marked HideFromCloseAll; the kept
+// page is reset to blank when it is neither. The kept page (or current) is in
+// front at the end, unless a page chose to stay: that one is, as its
+// question brought it there. askPages false closes at once.
+void TTabManager::CloseAllExcept(TBrowserTab* current, bool askPages) {
+  if (FGroupOpening) return;
+  SweepClosedTabs();
+  const auto stays = [current](const TBrowserTab* tab) { return tab == current || tab->HideFromCloseAll; };
+  TBrowserTab* kept = KeptPageForCloseAll(current);
+  const QPointer<TBrowserTab> front(current ? current : kept);
+  if (front) ActivatePage(front);
+  QList<TBrowserTab*> closing;
+  if (kept && !stays(kept)) closing << kept;
+  for (int index = FPages.size() - 1; index >= 0; --index)
+    if (FPages[index] != kept && !stays(FPages[index])) closing << FPages[index];
+
+  const auto answered = [this, kept](TBrowserTab* tab, bool mayClose) {
+    if (!mayClose) return;
+    if (tab == kept) {
+      ResetToBlank(tab);
+    } else if (FPages.size() > 1) {
+      CloseRemembered(tab);
+    }
+  };
+  const auto finished = [this, front](bool allMayClose) {
+    if (allMayClose && front) ActivatePage(front);
+  };
+  if (askPages) {
+    FCloseQuestions->AskToCloseTabs(closing, answered, finished);
+    return;
+  }
+  for (TBrowserTab* tab : closing) answered(tab, true);
+  finished(true);
+}
+
+void TTabManager::CloseRemembered(TBrowserTab* tab) {
+  if (PageIndexOf(tab) < 0) return;
+  RememberClosedTab(tab);
+  tab->Close();
 }
 
 void TTabManager::ClosePages(QList<TBrowserTab*> ticked) {
@@ -163,11 +195,17 @@ void TTabManager::ClosePages(QList<TBrowserTab*> ticked) {
   ticked.removeIf([this](TBrowserTab* tab) { return PageIndexOf(tab) < 0; });
   std::sort(ticked.begin(), ticked.end(),
             [this](TBrowserTab* a, TBrowserTab* b) { return PageIndexOf(a) > PageIndexOf(b); });
-  for (TBrowserTab* tab : ticked) {
-    if (PageIndexOf(tab) < 0) continue;
-    RememberClosedTab(tab);
-    tab->Close();
-  }
+  FCloseQuestions->AskToCloseTabs(ticked, [this](TBrowserTab* tab, bool mayClose) {
+    if (mayClose) CloseRemembered(tab);
+  });
+}
+
+// Pages marked Closing are on their way out already.
+void TTabManager::AskPagesToCloseWindow(std::function<void(bool allMayClose)> done) {
+  QList<TBrowserTab*> pages;
+  for (TBrowserTab* tab : FPages)
+    if (!tab->Closing) pages << tab;
+  FCloseQuestions->AskToCloseWindow(pages, std::move(done));
 }
 
 // KelionGroups.
@@ -176,7 +214,8 @@ void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries,
   if (entries.isEmpty()) return;
   // Every tab goes to the end, so the tabs stand in the group's order.
   TFlagRestorer atEnd(FSettings.NewAtEnd, true);
-  if (closeOthers) CloseAllTabs(true, false);
+  // The group's first entry goes into the kept tab: the others close at once.
+  if (closeOthers) CloseAllExcept(nullptr, false);
   TFlagRestorer opening(FGroupOpening, true);
   for (int index = 0; index < entries.size(); ++index) {
     TBrowserTab* tab = nullptr;

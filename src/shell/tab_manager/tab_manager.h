@@ -8,6 +8,7 @@
 
 #include "browsing/tab/browser_tab.h"
 #include "browsing/tab/tab_owner.h"
+#include "shell/tab_manager/close_questions.h"
 
 class TWebBrowser;
 
@@ -119,6 +120,10 @@ class TTabManager : public QObject, public TTabOwner {
   // The next OpenLocation ignores the Shift key.
   void SetNoShiftToggle() { FNoShiftToggle = true; }
 
+  // Close commands ask the pages first (their leave questions, one at a
+  // time) and close each page that may close once its answer arrives, from
+  // the event loop.
+  //
   // Remembers the tab as closed, then closes it; nothing while a group opens.
   void CloseTab(TBrowserTab* tab);
   // Adds the tab to the list of closed tabs (not blank or untitled pages).
@@ -135,6 +140,11 @@ class TTabManager : public QObject, public TTabOwner {
   void CloseAllKeepCurrent();
   // Closes these pages from the highest page index down, each remembered.
   void ClosePages(QList<TBrowserTab*> ticked);
+  // The window is closing: asks every page, one after another, and stops at
+  // the first that stays; done tells whether all may close.
+  void AskPagesToCloseWindow(std::function<void(bool allMayClose)> done);
+  // Close commands are still waiting for pages' answers.
+  bool ClosesWaiting() const { return FCloseQuestions->Waiting(); }
   // Frees every page marked Closing, from the highest page index down.
   void SweepClosedTabs();
   // Runs SweepClosedTabs a little later (2000 ms).
@@ -205,8 +215,12 @@ class TTabManager : public QObject, public TTabOwner {
   void FreePage(TBrowserTab* tab);
   TBrowserTab* NeighbourOf(const TBrowserTab* tab, int step) const;
   TBrowserTab* SuccessorOf(const TBrowserTab* closing) const;
-  TBrowserTab* KeptPageForCloseAll();
+  TBrowserTab* KeptPageForCloseAll(TBrowserTab* current) const;
   void ResetToBlank(TBrowserTab* tab);
+  void CloseTabNow(TBrowserTab* tab);
+  bool ConfirmedCloseAll();
+  void CloseAllExcept(TBrowserTab* current, bool askPages);
+  void CloseRemembered(TBrowserTab* tab);
   void OpenGroupEntry(TBrowserTab* tab, const QString& name, const QString& address, bool restored);
   void Forget(QObject* tab);
 
@@ -217,4 +231,5 @@ class TTabManager : public QObject, public TTabOwner {
   QStringList FClosedTabs;
   bool FNoShiftToggle = false;
   bool FGroupOpening = false;
+  TCloseQuestions* FCloseQuestions = new TCloseQuestions(this);
 };

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QMouseEvent>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -13,6 +12,7 @@
 #include "browsing/engine/page_dialogs.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "support/click_page.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
 
@@ -207,16 +207,6 @@ TEST_F(PageDialogsTest, WithoutDialogsServiceAlertsAreDroppedAndQuestionsCancell
   SetPageDialogs(nullptr);
   Load(FServer.Url("/plain.htm"));
   EXPECT_EQ(Run("alert('x'); confirm('y') + ' ' + prompt('z', 'default')"), "false null");
-}
-
-// Both need the person to have used the page, as a click gives.
-void ClickPage(TWebBrowser& control) {
-  QWidget* target = control.InputWidget();
-  const QPointF at(5, 5);
-  QMouseEvent press(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-  QMouseEvent release(QEvent::MouseButtonRelease, at, target->mapToGlobal(at), Qt::LeftButton, {}, {});
-  QApplication::sendEvent(target, &press);
-  QApplication::sendEvent(target, &release);
 }
 
 TEST_F(PageDialogsTest, LeaveQuestionKeepsOrLeavesThePageAndFileChoiceGetsTheAcceptedTypes) {

@@ -14,6 +14,7 @@
 #include <QEnterEvent>
 #include <QMenu>
 #include <QToolButton>
+#include <QDialog>
 #include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
@@ -29,6 +30,8 @@
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_status_bar.h"
+#include "support/leave_questions.h"
+#include "support/wait_for.h"
 
 namespace {
 
@@ -103,6 +106,7 @@ TEST_F(MainWindowTest, AClosedTabComesBackWithReopenLast) {
   ASSERT_EQ(Addresses(window), QStringList({"http://one.test/", "http://two.test/"}));
 
   Run(window, TCommand::Close);
+  ASSERT_TRUE(WaitFor([&] { return !window.Tabs().ClosesWaiting(); }));
   window.SweepClosedTabs();
   EXPECT_EQ(Addresses(window), QStringList({"http://one.test/"}));
   Run(window, TCommand::ReopenLast);
@@ -278,6 +282,49 @@ TEST_F(MainWindowTest, TheLanguagesMenuRefillsWithoutGrowing) {
   EXPECT_TRUE(languages->actions().first()->actionGroup()->isExclusive());
 }
 
+// Closing the window: its own question once, then each page's leave
+// question in page order; the first page that stays keeps the window open
+// (the pages after it are not asked). The next close asks again.
+TEST_F(MainWindowTest, TheWindowAsksOnceThenEachPageAndStaysWhenAPageStays) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  Options().SetBool(TBoolOption::ConfirmShutdown, true);
+  auto owned = std::make_unique<TLeaveQuestions>();
+  TLeaveQuestions& dialogs = *owned;
+  SetPageDialogs(std::move(owned));
+  int windowQuestions = 0;
+  QTimer answerer;
+  QObject::connect(&answerer, &QTimer::timeout, [&] {
+    if (auto* question = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      ++windowQuestions;
+      question->accept();
+    }
+  });
+  answerer.start(10);
+  TfrmMain window;
+  window.show();
+  for (const char* name : {"a", "b", "c"}) {
+    TBrowserTab* tab = window.NewTab();
+    auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+    control.SetCloseBehaviour(TFakeWebBrowser::TCloseBehaviour::AskLeave);
+    tab->NavigateTo(QString("http://%1.test/").arg(name));
+  }
+
+  dialogs.Answers = {true, false};
+  window.close();
+  ASSERT_TRUE(WaitFor([&] { return dialogs.Asked.size() == 2 && !window.Tabs().ClosesWaiting(); }));
+  EXPECT_EQ(windowQuestions, 1);
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://b.test"}));
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://b.test/", "http://c.test/"}));
+
+  dialogs.Asked.clear();
+  window.close();
+  EXPECT_TRUE(WaitFor([&] { return !window.isVisible(); }));
+  EXPECT_EQ(windowQuestions, 2);
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://b.test", "http://c.test"}));
+  SetPageDialogs(nullptr);
+}
+
 struct TFullScreenCase {
   const char* Name;
   bool Maximized;
@@ -386,16 +433,43 @@ TEST_F(MainWindowTest, AtCloseOnlyWhatTheWindowChangedIsWrittenBack) {
   EXPECT_EQ(otherProcess.ReadString(key, "ViewStatusBar"), "0");
 }
 
+// The stored bounds are the frame's: the desktop's title bar and borders lie
+// inside them (the offscreen platform frames windows too), so a window stored
+// at the screen's top edge starts with its title bar on screen.
+TEST_F(MainWindowTest, TheStoredBoundsAreTheFramesAtStartAndAtExit) {
+  Options().SetInt(TIntOption::Left, 100);
+  Options().SetInt(TIntOption::Top, 0);
+  Options().SetInt(TIntOption::Width, 700);
+  Options().SetInt(TIntOption::Height, 500);
+  {
+    TfrmMain window;
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return window.frameGeometry() != window.geometry(); })) << "the window gets a frame";
+    EXPECT_TRUE(WaitFor([&] { return window.frameGeometry() == QRect(100, 0, 700, 500); }))
+        << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
+        << window.frameGeometry().width() << "x" << window.frameGeometry().height();
+    window.move(200, 80);
+    ASSERT_TRUE(WaitFor([&] { return window.frameGeometry().topLeft() == QPoint(200, 80); }));
+    window.close();
+  }
+  EXPECT_EQ(Options().GetInt(TIntOption::Left), 200);
+  EXPECT_EQ(Options().GetInt(TIntOption::Top), 80);
+  EXPECT_EQ(Options().GetInt(TIntOption::Width), 700);
+  EXPECT_EQ(Options().GetInt(TIntOption::Height), 500);
+}
+
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {
+  int frameWidth = 0;
   {
     TfrmMain window;
     window.show();
     window.setGeometry(-30, -20, 640, 480);
+    frameWidth = window.frameGeometry().width();
     window.close();
   }
   EXPECT_GE(Options().GetInt(TIntOption::Left), 0);
   EXPECT_GE(Options().GetInt(TIntOption::Top), 0);
-  EXPECT_EQ(Options().GetInt(TIntOption::Width), 640);
+  EXPECT_EQ(Options().GetInt(TIntOption::Width), frameWidth);
 }
 
 }  // namespace

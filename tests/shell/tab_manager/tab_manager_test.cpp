@@ -12,6 +12,7 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "support/leave_questions.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -89,6 +90,9 @@ class TabManagerTest : public ::testing::Test {
     }
     return words.join(' ');
   }
+
+  // Close commands go on as the pages answer, from the event loop.
+  void AwaitAnswers() const { ASSERT_TRUE(WaitFor([&] { return !FManager->ClosesWaiting(); })); }
 
   TFakeTabManagerHost FHost;
   std::unique_ptr<TTabManager> FManager;
@@ -169,6 +173,7 @@ TEST_P(CloseTest, TheNeighbourFollowsAndTheTabIsRemembered) {
   TBrowserTab* closing = Named(GetParam().Closed);
   QPointer<TBrowserTab> watch(closing);
   manager.CloseTab(closing);
+  AwaitAnswers();
   EXPECT_EQ(Strip(), GetParam().After);
   EXPECT_EQ(manager.ClosedTabs(), QStringList{GetParam().Closed + "=" + Url(GetParam().Closed)});
   EXPECT_EQ(removed, 1);
@@ -188,6 +193,7 @@ TEST_F(TabManagerTest, ClosingTheOnlyTabLeavesABlankTabAndRemembersThePage) {
   TTabManager& manager = MakeWith("A");
   TBrowserTab* tab = manager.GetActivePage();
   manager.CloseTab(tab);
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*Blank Page");
   EXPECT_EQ(manager.GetActivePage(), tab);
   EXPECT_EQ(tab->LocationURL(), "about:blank");
@@ -200,6 +206,7 @@ TEST_F(TabManagerTest, ClosingTheActiveTabSkipsHiddenPages) {
   manager.NewWindowTab();  // hidden, right after A
   manager.ActivatePage(Named("B"));
   manager.CloseTab(Named("B"));
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*A -(hidden)");
 }
 
@@ -223,6 +230,7 @@ TEST_P(RememberTest, KeepsTitledPagesOnly) {
     tab->OpenAddress(Url("x"));
   }
   manager.CloseTab(tab);
+  AwaitAnswers();
   EXPECT_EQ(manager.ClosedTabs(), GetParam().Entries);
 }
 
@@ -239,6 +247,7 @@ TEST_F(TabManagerTest, TheClosedListKeepsTheNewest25AndReopenTakesTheNewest) {
     TBrowserTab* tab = manager.NewTab();
     Load(tab, QString("T%1").arg(i));
     manager.CloseTab(tab);
+    AwaitAnswers();
   }
   ASSERT_EQ(manager.ClosedTabs().size(), TTabManager::kClosedTabsLimit);
   EXPECT_EQ(manager.ClosedTabs().first(), "T2=" + Url("T2"));
@@ -265,9 +274,11 @@ TEST_P(CloseAllTest, KeepsTheMarkedOrTheFirstTab) {
   TBrowserTab* current = manager.GetActivePage();
   if (GetParam().KeepCurrent) {
     manager.CloseAllKeepCurrent();
+    AwaitAnswers();
     EXPECT_EQ(current->HideFromCloseAll, GetParam().Marked.contains(current->Caption()));
   } else {
     manager.CloseAllTabs(false, false);
+    AwaitAnswers();
   }
   EXPECT_EQ(Strip(), GetParam().After);
   EXPECT_EQ(FHost.LogOf({"ConfirmCloseAll"}), QStringList{});
@@ -286,6 +297,7 @@ TEST_F(TabManagerTest, CloseAllRemembersEveryClosedPageStartingWithTheFirst) {
   Options().SetBool(TBoolOption::ConfirmCloseAll, false);
   TTabManager& manager = MakeWith("A *B C");
   manager.CloseAllTabs(false, false);
+  AwaitAnswers();
   EXPECT_EQ(manager.ClosedTabs(), (QStringList{"A=" + Url("A"), "C=" + Url("C"), "B=" + Url("B")}));
 }
 
@@ -307,6 +319,7 @@ TEST_P(CloseAllConfirmTest, AsksUnlessSilentAndDontAskSwitchesTheQuestionOff) {
   FHost.ConfirmAnswer = GetParam().Answer;
   FHost.ConfirmDontAsk = GetParam().DontAsk;
   manager.CloseAllTabs(GetParam().Silent, false);
+  AwaitAnswers();
   EXPECT_EQ(FHost.LogOf({"ConfirmCloseAll"}).size(), GetParam().Asked ? 1 : 0);
   EXPECT_EQ(manager.PageCount(), GetParam().Closed ? 1 : 2);
   EXPECT_EQ(Options().GetBool(TBoolOption::ConfirmCloseAll), GetParam().OptionAfter);
@@ -337,14 +350,47 @@ TEST_F(TabManagerTest, CloseAllKeepsAVisibleTabWhenTheFirstPageIsHidden) {
   Load(manager.NewTab(), "A");
   Load(manager.NewTab(), "B");
   manager.CloseAllTabs(false, false);
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*Blank Page");
 }
 
 TEST_F(TabManagerTest, ClosePagesClosesTheTickedPagesOnly) {
   TTabManager& manager = MakeWith("A *B C D");
   manager.ClosePages({Named("A"), Named("C")});
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*B D");
   EXPECT_EQ(manager.ClosedTabs(), (QStringList{"C=" + Url("C"), "A=" + Url("A")}));
+}
+
+// Close All asks the pages one after another, the kept page first, and
+// closes each that may close as its answer comes: a page that stays keeps
+// its tab (the kept one is then not reset either), a page that never answers
+// is closed once the wait is over.
+TEST_F(TabManagerTest, CloseAllAsksEachPageInTurnAndKeepsThoseThatStay) {
+  Options().SetBool(TBoolOption::ConfirmCloseAll, false);
+  auto owned = std::make_unique<TLeaveQuestions>();
+  TLeaveQuestions& dialogs = *owned;
+  SetPageDialogs(std::move(owned));
+  dialogs.Answers = {false, true};
+  using TClose = TFakeWebBrowser::TCloseBehaviour;
+  TTabManager& manager = Make();
+  const QList<std::pair<QString, TClose>> pages = {
+      {"A", TClose::AskLeave}, {"B", TClose::Close}, {"C", TClose::AskLeave}, {"D", TClose::Hang}};
+  for (const auto& [name, behaviour] : pages) {
+    TBrowserTab* tab = manager.NewTab();
+    const QString address = "http://" + name.toLower() + ".test/";
+    Control(tab).Script(address).Title(name);
+    Control(tab).SetCloseBehaviour(behaviour);
+    tab->OpenAddress(address);
+  }
+  manager.ActivatePage(Named("B"));
+
+  manager.CloseAllTabs(false, false);
+  AwaitAnswers();
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://c.test"}));
+  EXPECT_EQ(Strip(), "*A");
+  EXPECT_EQ(manager.ClosedTabs(), QStringList({"D=http://d.test/", "C=http://c.test/", "B=http://b.test/"}));
+  SetPageDialogs(nullptr);
 }
 
 // Hidden pages: the two numberings, switching tabs, the sweep.
@@ -395,6 +441,7 @@ TEST_F(TabManagerTest, ClosingAPopupTabBeforeItShowsGivesTheFrontBackToItsOpener
   settings.NewInFront = true;
   TTabManager& manager = MakeWith("*A", settings);
   manager.CloseTab(manager.NewWindowTab());
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*A");
 }
 
@@ -432,6 +479,7 @@ TEST_F(TabManagerTest, TheFrontMovesOnlyToTabsThatShowAndBeforeTheActiveOneGoes)
   events.clear();
   manager.ActivatePage(Named("B"));
   manager.CloseTab(Named("B"));
+  AwaitAnswers();
   EXPECT_EQ(events, QStringList({"active B", "active N", "removed B"}));
   EXPECT_EQ(Strip(), "A -(hidden) *N C");
 }

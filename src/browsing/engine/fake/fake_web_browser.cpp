@@ -1,5 +1,7 @@
 #include "browsing/engine/fake/fake_web_browser.h"
 
+#include <QUrl>
+
 namespace {
 QString CommandName(TDocumentCommand command) {
   switch (command) {
@@ -31,6 +33,26 @@ void TFakeWebBrowser::Navigate(const QString& url) {
   } else {
     Load(url, -1);
   }
+}
+
+void TFakeWebBrowser::AskPageToClose() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        switch (FCloseBehaviour) {
+          case TCloseBehaviour::Close:
+            CloseRequest().Answer(true);
+            break;
+          case TCloseBehaviour::AskLeave:
+            Q_EMIT PageDialogOpening();
+            CloseRequest().Hold();
+            CloseRequest().Answer(FDialogs.ConfirmLeave(window(), PageSite(QUrl(FUrl))));
+            break;
+          case TCloseBehaviour::Hang:
+            break;
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 void TFakeWebBrowser::GoBack() {

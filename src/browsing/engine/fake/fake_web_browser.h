@@ -5,6 +5,7 @@
 
 #include "browsing/engine/fake/fake_document.h"
 #include "browsing/engine/fake/fake_navigation.h"
+#include "browsing/engine/page_dialogs.h"
 #include "browsing/engine/web_browser.h"
 
 // A scripted page engine control for tests. A test says what navigating to
@@ -54,6 +55,11 @@ class TFakeWebBrowser : public TWebBrowser {
   bool PageFullScreen() const { return FPageFullScreen; }
   // The render process dies: the control shows the crash error page.
   void CrashRenderer();
+  // What the page does when asked whether it may close (RequestClose), a
+  // moment later as the engine does: it closes, it puts its leave question to
+  // the page dialogs, or it never answers (a hung page).
+  enum class TCloseBehaviour { Close, AskLeave, Hang };
+  void SetCloseBehaviour(TCloseBehaviour behaviour) { FCloseBehaviour = behaviour; }
   TFrameId FrameId(const QString& frameName) const { return FFrameIds.value(frameName); }
   QString FrameName(TFrameId frame) const { return FFrameIds.key(frame); }
   TFakeDocument& FakeDocument() { return FDocument; }
@@ -94,6 +100,9 @@ class TFakeWebBrowser : public TWebBrowser {
   // For the history of the fake document.
   void GoToHistoryOffset(int offset);
 
+ protected:
+  void AskPageToClose() override;
+
  private:
   struct TPendingLoad {
     QString Url;
@@ -130,6 +139,8 @@ class TFakeWebBrowser : public TWebBrowser {
   bool FSuppressScriptErrors = false;
   QStringList FPermissionAnswers;
   bool FPageFullScreen = false;
+  TCloseBehaviour FCloseBehaviour = TCloseBehaviour::Close;
+  TPageDialogSession FDialogs;
 };
 
 // Makes fake controls; the last one made is at hand for the test.

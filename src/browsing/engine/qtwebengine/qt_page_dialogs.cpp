@@ -51,9 +51,18 @@ void TQtPageDialogHooks::Alert(const QUrl& origin, const QString& message) {
 }
 
 bool TQtPageDialogHooks::Confirm(const QUrl& origin, const QString& message) {
+  if (IsLeaveQuestion(message)) return ConfirmLeave(origin);
   AnnounceDialog();
-  if (IsLeaveQuestion(message)) return FSession.ConfirmLeave(Owner(), PageSite(origin));
   return FSession.Confirm(Owner(), PageSite(origin), message);
+}
+
+bool TQtPageDialogHooks::ConfirmLeave(const QUrl& origin) {
+  if (std::exchange(FLeaveGranted, false)) return true;
+  AnnounceDialog();
+  if (FLeaveAsking) FLeaveAsking();
+  const bool leave = FSession.ConfirmLeave(Owner(), PageSite(origin));
+  if (FLeaveAnswered) FLeaveAnswered(leave);
+  return leave;
 }
 
 bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, const QString& defaultValue,

@@ -21,16 +21,32 @@ class TQtPageDialogHooks {
                           const QStringList& acceptedTypes);
 
   // The page shows another document: its dialogs are allowed again.
-  void NewDocument() { FSession.NewDocument(); }
+  void NewDocument() {
+    FSession.NewDocument();
+    FLeaveGranted = false;
+  }
   // Runs before each dialog the page is about to show.
   void SetBeforeDialog(std::function<void()> announce) { FBeforeDialog = std::move(announce); }
+  // Run before the page's leave question is put and after it, with the
+  // answer (true: leave).
+  void SetLeaveQuestionObserver(std::function<void()> asking, std::function<void(bool leave)> answered) {
+    FLeaveAsking = std::move(asking);
+    FLeaveAnswered = std::move(answered);
+  }
+  // The person has agreed to leave this document already: its next leave
+  // question is answered "leave" without asking again.
+  void GrantLeave() { FLeaveGranted = true; }
 
  private:
   QWidget* Owner() const;
   void AnnounceDialog() const;
+  bool ConfirmLeave(const QUrl& origin);
   void Authenticate(QAuthenticator* authenticator, const TAuthRequest& request);
 
   QWebEnginePage& FPage;
   TPageDialogSession FSession;
   std::function<void()> FBeforeDialog;
+  std::function<void()> FLeaveAsking;
+  std::function<void(bool)> FLeaveAnswered;
+  bool FLeaveGranted = false;
 };

@@ -59,8 +59,21 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   GuardedConnect(FPage, &QWebEnginePage::urlChanged, this, [this] { UpdateCommandState(); });
   GuardedConnect(FPage, &QWebEnginePage::geometryChangeRequested, this,
                  [this](const QRect& geometry) { OnGeometryRequest(geometry); });
-  GuardedConnect(FPage, &QWebEnginePage::windowCloseRequested, this, [this] { Q_EMIT WindowClosing(); });
+  GuardedConnect(FPage, &QWebEnginePage::windowCloseRequested, this, [this] {
+    if (CloseRequest().Open()) {
+      CloseRequest().Answer(true);
+    } else {
+      Q_EMIT WindowClosing();
+    }
+  });
   FPage->Dialogs().SetBeforeDialog([this] { Q_EMIT PageDialogOpening(); });
+  FPage->Dialogs().SetLeaveQuestionObserver([this] { CloseRequest().Hold(); }, [this](bool leave) {
+    if (leave) {
+      CloseRequest().Resume();
+    } else {
+      CloseRequest().Answer(false);
+    }
+  });
   FSafety = new TQtPageSafety(*this, *FPage);
 }
 
@@ -72,7 +85,14 @@ TQtWebBrowser::~TQtWebBrowser() {
 
 // Like the engine control users know, Navigate takes what a person types:
 // "example.com" and "/home/me/page.html" are completed to full addresses.
-void TQtWebBrowser::Navigate(const QString& url) { FPage->load(QUrl::fromUserInput(url)); }
+void TQtWebBrowser::Navigate(const QString& url) {
+  if (CloseRequest().LeavingAsAgreed()) FPage->Dialogs().GrantLeave();
+  FPage->load(QUrl::fromUserInput(url));
+}
+
+// The engine runs the page's beforeunload handler; its leave question comes
+// to the dialog hooks, and windowCloseRequested follows when it may close.
+void TQtWebBrowser::AskPageToClose() { FPage->triggerAction(QWebEnginePage::RequestClose); }
 
 void TQtWebBrowser::GoBack() { FPage->triggerAction(QWebEnginePage::Back); }
 

@@ -65,6 +65,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void AskPageToClose() override;
 
  private:
   struct TSubFrameLoad {
