@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDBusConnection>
+#include <QDirIterator>
 #include <QProcess>
 
 #include "settings/options.h"
@@ -97,6 +98,37 @@ TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
   EXPECT_TRUE(WaitFor([&] { return FServer.Requests().count("/a") == 2; }, 20000));
   EXPECT_EQ(again.Terminate(), 0);
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+}
+
+// The files below the per-user folders that lie outside the program's own
+// folder in each. The graphics driver's shader cache, which every OpenGL
+// program of the user shares, is no file of ours.
+QStringList FilesOutsideOurFolders() {
+  QStringList strays;
+  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    const QString base = qEnvironmentVariable(variable);
+    QDirIterator files(base, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      if (!path.startsWith(base + "/Quandrell/Varkelion/") && !path.startsWith(base + "/mesa_shader_cache/"))
+        strays.append(path);
+    }
+  }
+  return strays;
+}
+
+TEST_F(BrowserProcessTest, ARunWritesNothingOutsideTheProgramsOwnFolders) {
+  {
+    TBrowserProcess browser({FServer.Url("/a")});
+    ASSERT_TRUE(browser.WaitForAutomation());
+    ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+    EXPECT_TRUE(WaitFor([&] { return browser.Property("ActiveTitle").toString() == "a"; }, 20000));
+    EXPECT_EQ(browser.Terminate(), 0);
+  }
+  EXPECT_EQ(FilesOutsideOurFolders(), QStringList());
+  EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") +
+                                "/Quandrell/Varkelion/QtWebEngine/Varkelion/user_prefs.json"))
+      << "the engine keeps its profile in our data folder";
 }
 
 }  // namespace
