@@ -18,6 +18,7 @@
 #include "browsing/downloads/download_texts.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 
@@ -150,7 +151,7 @@ void TfrmDownload::btnSaveClick() {
   const QString suggested = QDir(DownloadFolder()).filePath(FDownload->FileName());
   const QString target = FDesktop.ChooseSaveTarget(this, suggested);
   if (target.isEmpty()) return;
-  RememberDownloadFolder(target);
+  RememberUsedFolder(target);
   // The file dialog asked before a file was replaced.
   StartTransfer(target, TExistingFile::Replace);
 }

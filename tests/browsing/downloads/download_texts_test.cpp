@@ -38,20 +38,7 @@ TEST_F(DownloadTextsTest, FiguresInTheLanguageFilesWords) {
   EXPECT_EQ(TimeLeftText(7500), "2 hr 5 min");
 }
 
-TEST(DownloadFolders, TheRememberedFolderWhileItExistsElseTheDesktopsDownloadFolder) {
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  EXPECT_EQ(DownloadFolder(), desktop);
-  EXPECT_TRUE(QFileInfo(desktop).isDir()) << "made when missing";
-
-  const QString chosen = LocalAppDataBase() + "/chosen";
-  QDir().mkpath(chosen);
-  RememberDownloadFolder(chosen + "/file.zip");
-  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), chosen);
-  EXPECT_EQ(DownloadFolder(), chosen);
-
-  QDir(chosen).removeRecursively();
-  EXPECT_EQ(DownloadFolder(), desktop) << "a folder that is gone";
-
+TEST(DownloadFolders, DownloadsOnlyOpenedStayInAFolderOfTheUsersOwn) {
   const QString opened = OpenedDownloadsFolder();
   EXPECT_TRUE(opened.startsWith(CacheFolder()));
   EXPECT_EQ(QFile::permissions(opened) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());

@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "settings/used_folders.h"
 #include "ui/downloads/download_window.h"
 
 namespace {
@@ -98,7 +99,7 @@ TEST_F(DownloadWindowTest, SaveShowsTheTransferThenTheFinishedFile) {
   EXPECT_EQ(FSuggested, suggested);
   ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
   EXPECT_EQ(FDownload->WrittenPath(), FChosen + ".part");
-  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), FDir.filePath("kept")) << "the folder is remembered";
+  EXPECT_EQ(Options().GetStr(TStrOption::LastFolder), FDir.filePath("kept")) << "the folder is remembered";
   EXPECT_EQ(VisibleButtons(), QStringList({"btnCancel"}));
 
   FDownload->Write(QByteArray(1024, 'x'), 4096);

@@ -1,4 +1,5 @@
 // The document commands of the Qt WebEngine control.
+#include <QDir>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -10,12 +11,14 @@
 #include <QWebEngineView>
 
 #include "browsing/engine/desktop_shortcut.h"
+#include "browsing/engine/download_names.h"
 #include "browsing/engine/qtwebengine/find_bar.h"
 #include "browsing/engine/qtwebengine/page_info_dialog.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "platform/folders.h"
 #include "platform/shell_folders.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 
 namespace {
 // Zoom factors of the text sizes smallest .. largest.
@@ -70,9 +73,12 @@ int TQtWebBrowser::TextSize() const {
 void TQtWebBrowser::SetTextSize(int size) { FPage->setZoomFactor(kTextSizeZoom[qBound(0, size, kTextSizeCount - 1)]); }
 
 void TQtWebBrowser::SaveAs() {
+  const QString proposed = QDir(DownloadFolder()).filePath(PageFileName(LocationName(), LocationURL()));
   const QString path = QFileDialog::getSaveFileName(this, Language().GetText("PAGE_ENGINE", "SaveAsCaption"),
-                                                    QString(), Language().GetText("PAGE_ENGINE", "SaveAsFilter"));
-  if (!path.isEmpty()) FPage->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+                                                    proposed, Language().GetText("PAGE_ENGINE", "SaveAsFilter"));
+  if (path.isEmpty()) return;
+  RememberUsedFolder(path);
+  FPage->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
 }
 
 QPrinter& TQtWebBrowser::Printer() {
