@@ -5,10 +5,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
+#include "browsing/engine/qtwebengine/print_preview.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "platform/folders.h"
 #include "settings/language.h"
@@ -24,6 +28,10 @@ class PageCommandsTest : public ::testing::Test {
     InstallQtWebEngine();
     FServer.AddPage("/report.htm", "<html><head><title>Q1/Q2 report</title></head><body>"
                                    "<h1>Figures</h1><p>Some text to print.</p></body></html>");
+    // Loads until the test releases the image.
+    FServer.AddPage("/slow.htm", "<html><head><title>Slow</title></head><body>"
+                                 "<p>Text first</p><img src='/held.png'></body></html>");
+    FServer.AddAttachment("/held.png", "held.png", QByteArray(20000, 'x'), 100);
     FControl = std::make_unique<TQtWebBrowser>();
     FControl->resize(640, 480);
     FControl->show();
@@ -36,6 +44,16 @@ class PageCommandsTest : public ::testing::Test {
   void Load(const QString& path, const QString& title) {
     FControl->Navigate(FServer.Url(path));
     ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == title && !FControl->Busy(); }));
+  }
+
+  // Print Preview, as the File menu runs it: the control's preview window.
+  TPrintPreview* OpenPreview() {
+    FControl->ExecCommand(TDocumentCommand::PrintPreview);
+    return FControl->findChild<TPrintPreview*>();
+  }
+  static void Close(TPrintPreview* preview) {
+    preview->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
   THttpTestServer FServer;
@@ -70,5 +88,47 @@ TEST_F(PageCommandsTest, SaveAsProposesTheTitleInTheDownloadFolderThenTheFolderL
   AnswerSaveDialog(*FControl, kept + "/mine.html");
   EXPECT_TRUE(WaitFor([&] { return QFile::exists(kept + "/mine.html"); })) << "the page is saved";
   EXPECT_EQ(AnswerSaveDialog(*FControl, QString()), kept + "/Q1-Q2 report.html");
+}
+// The preview never waits for the engine: it opens at once, shows the pages
+// when they arrive, and may be opened and closed any number of times, also
+// while the page loads or before the pages have come.
+TEST_F(PageCommandsTest, ThePreviewShowsThePagesHoweverOftenItIsOpenedAndClosed) {
+  Load("/report.htm", "Q1/Q2 report");
+  for (int round = 0; round < 3; ++round) {
+    TPrintPreview* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return preview->PageCount() > 0; })) << "round " << round;
+    Close(preview);
+  }
+
+  FControl->Navigate(FServer.Url("/slow.htm"));
+  ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == "Slow"; }));
+  ASSERT_TRUE(FControl->Busy());
+  // Closed before their pages come: the engine's answers find no window.
+  for (int round = 0; round < 3; ++round) Close(OpenPreview());
+  TPrintPreview* preview = OpenPreview();
+  EXPECT_EQ(OpenPreview(), preview) << "asked again, the open preview shows the page anew";
+  EXPECT_EQ(FControl->findChildren<TPrintPreview*>().size(), 1);
+  EXPECT_TRUE(WaitFor([&] { return preview->PageCount() > 0; }));
+  FServer.ReleaseHeld();
+  FControl.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+TEST_F(PageCommandsTest, PrintFromThePreviewPrintsTheDocumentItShows) {
+  Load("/report.htm", "Q1/Q2 report");
+  TPrintPreview* preview = OpenPreview();
+  ASSERT_TRUE(WaitFor([&] { return preview->PageCount() > 0; }));
+
+  QTemporaryDir dir;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath("printed.pdf"));
+  ASSERT_TRUE(preview->PrintTo(printer));
+  QPdfDocument printed;
+  ASSERT_EQ(printed.load(dir.filePath("printed.pdf")), QPdfDocument::Error::None);
+  EXPECT_EQ(printed.pageCount(), preview->PageCount());
 }
 }  // namespace
