@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -54,14 +53,22 @@ TfrmDownload::TfrmDownload(TDownload* download, TDownloadDesktop desktop, QWidge
   BuildLayout();
   TranslateForm(this, "DOWNLOADS");
   ConnectDownload();
-  ShowStage(TStage::Question);
+  if (FDownload->Claim()) {
+    ShowStage(TStage::Question);
+    return;
+  }
+  // The announcement refuses and deletes what nobody could take; the
+  // reason stays shown.
+  ShowMessage(FDownload->ErrorText());
+  FDownload->disconnect(this);
+  FDownload = nullptr;
+  ShowStage(TStage::Failed);
 }
 
 TfrmDownload::~TfrmDownload() {
   if (!FDownload) return;
   FDownload->Cancel();
-  // An unanswered request is the announcement's to refuse and delete.
-  if (FStage != TStage::Question) FDownload->deleteLater();
+  FDownload->deleteLater();
 }
 
 void TfrmDownload::BuildLayout() {
@@ -133,20 +140,6 @@ void TfrmDownload::ConnectDownload() {
   connect(&FStallTimer, &QTimer::timeout, this, &TfrmDownload::OnProgress);
 }
 
-void TfrmDownload::Ask() {
-  show();
-  raise();
-  activateWindow();
-  QPointer<TfrmDownload> self(this);
-  QEventLoop answered;
-  connect(this, &QObject::destroyed, &answered, &QEventLoop::quit);
-  connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
-  connect(btnSave, &QPushButton::clicked, &answered, &QEventLoop::quit);
-  connect(btnOpen, &QPushButton::clicked, &answered, &QEventLoop::quit);
-  // A Save dialog backed out of leaves the question open.
-  while (self && FStage == TStage::Question && isVisible()) answered.exec();
-}
-
 void TfrmDownload::btnSaveClick() {
   const QString suggested = QDir(DownloadFolder()).filePath(FDownload->FileName());
   const QString target = FDesktop.ChooseSaveTarget(this, suggested);
@@ -193,9 +186,9 @@ void TfrmDownload::StartTransfer(const QString& target, TExistingFile existing) 
   ShowStage(TStage::Transfer);
 }
 
+// While the question is open the size may become known.
 void TfrmDownload::OnProgress() {
-  if (FStage != TStage::Transfer) return;
-  FRate.AddSample(FClock.elapsed(), FDownload->ReceivedBytes());
+  if (FStage == TStage::Transfer) FRate.AddSample(FClock.elapsed(), FDownload->ReceivedBytes());
   ShowFigures();
 }
 
@@ -286,6 +279,9 @@ void InstallDownloadWindows() {
   RemoveOldOpenedDownloads();
   QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
                    [](TDownload* download) {
-                     (new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner()))->Ask();
+                     auto* window = new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner());
+                     window->show();
+                     window->raise();
+                     window->activateWindow();
                    });
 }
