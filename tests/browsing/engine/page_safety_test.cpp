@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSslKey>
@@ -24,7 +23,7 @@
 
 namespace {
 QByteArray SupportFile(const QString& name) {
-  QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../support/" + name);
+  QFile file(QStringLiteral(VK_TEST_SUPPORT_DIR "/") + name);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
