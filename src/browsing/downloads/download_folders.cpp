@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "browsing/engine/download.h"
 #include "platform/folders.h"
 
 namespace {
@@ -17,9 +18,9 @@ QString OpenedDownloadsFolder() {
   return folder;
 }
 
-void RemoveOldOpenedDownloads() {
+void RemoveOldDownloadFiles() {
   const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-  const QDir folder(OpenedFolderPath());
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-    if (file.lastModified() < dayAgo) QFile::remove(file.filePath());
+  for (const QString& path : {OpenedFolderPath(), HoldingDownloadsFolder()})
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+      if (file.lastModified() < dayAgo) QFile::remove(file.filePath());
 }

@@ -51,7 +51,6 @@ class TDownload : public QObject {
   // once; the state stays Requested until the answer. Answers false when
   // the download cannot wait (ErrorText says why; it is then refused).
   bool Claim();
-  bool Claimed() const { return FClaimed; }
   // Starts the transfer to targetPath. Only while the download is announced,
   // or later once claimed; calls after the first change nothing. Throws
   // EFileError when the target's folder cannot be made.

@@ -276,7 +276,7 @@ QWidget* DownloadOwner() {
 }  // namespace
 
 void InstallDownloadWindows() {
-  RemoveOldOpenedDownloads();
+  RemoveOldDownloadFiles();
   QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
                    [](TDownload* download) {
                      auto* window = new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner());
