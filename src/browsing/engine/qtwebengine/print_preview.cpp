@@ -30,10 +30,11 @@ TPagePrints::TPagePrints(QWebEnginePage& page) : QObject(&page), FPage(page) {}
 
 void TPagePrints::Request(QObject* receiver, const QPageLayout& layout, TDone done) {
   FWaiting.append({receiver, layout, std::move(done)});
-  if (!FPrinting) StartNext();
+  StartNext();
 }
 
 void TPagePrints::StartNext() {
+  if (FPrinting) return;
   while (!FWaiting.isEmpty() && !FWaiting.first().Receiver) FWaiting.removeFirst();
   if (FWaiting.isEmpty()) return;
   const TJob job = FWaiting.takeFirst();
@@ -44,7 +45,8 @@ void TPagePrints::StartNext() {
         if (job.Receiver) job.Done(pdf);
         if (!self) return;
         self->FPrinting = false;
-        self->StartNext();
+        // The next print starts after the engine's answer has returned.
+        QMetaObject::invokeMethod(self, &TPagePrints::StartNext, Qt::QueuedConnection);
       },
       job.Layout);
 }
