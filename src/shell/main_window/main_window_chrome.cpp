@@ -41,7 +41,7 @@ void TfrmMain::BuildMenus() {
       {TCommand::OpenTabsMenu, TMenuId::Tabs},   {TCommand::OpenHelpMenu, TMenuId::Help},
   };
   for (const auto& [command, menu] : openers)
-    connect(FCommands->Action(command), &QAction::triggered, this, [this, menu] { FMenuBar->Popup(menu); });
+    connect(FCommands->Action(command), &QAction::triggered, this, [this, menu = menu] { FMenuBar->Popup(menu); });
   connect(FCommands->Action(TCommand::FocusMenuBar), &QAction::triggered, this, [this] {
     if (FMenuBar->isVisible()) FMenuBar->MakeFirstButtonHot();
   });

@@ -111,7 +111,7 @@ void TfrmMain::ConnectCommands() {
        }},
   };
   for (const auto& [command, handler] : handlers)
-    connect(FCommands->Action(command), &QAction::triggered, this, [handler] { RunReportingErrors(handler); });
+    connect(FCommands->Action(command), &QAction::triggered, this, [handler = handler] { RunReportingErrors(handler); });
 
   for (int seconds : {0, 15, 30, 60, 120, 300})
     connect(FCommands->Action(*AutoRefreshCommand(seconds * 1000)), &QAction::triggered, this,
