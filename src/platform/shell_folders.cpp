@@ -18,7 +18,8 @@ QList<std::pair<QString, QString>> DefaultShellFolders() {
           {"Favorites", programData + "/Favorites"},
           {"History", programData + "/History"},
           {"Cache", CacheFolder()},
-          {"Cookies", programData + "/Engine"},  // the engine's persistent storage
+          // the engine's persistent storage: its default place for our profile
+          {"Cookies", programData + "/QtWebEngine/Varkelion"},
           {"Desktop", DesktopBase()}};
 }
 

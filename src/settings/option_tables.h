@@ -106,8 +106,8 @@
   X(CtrlPre, "http://www.")                                \
   X(CtrlShiftPost, ".org")                                 \
   X(CtrlShiftPre, "http://www.")                           \
-  X(DownloadFolder, "")                                    \
   X(LanguageFile, "vkeng.ini")                             \
+  X(LastFolder, "")                                        \
   X(SearchBar, "https://html.duckduckgo.com/html/")           \
   X(ShiftPost, ".net")                                     \
   X(ShiftPre, "http://www.")                               \

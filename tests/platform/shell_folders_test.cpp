@@ -25,7 +25,7 @@ TEST(ShellFolder, FirstUseWritesTheMissingShellFoldersValues) {
   const QString programData = LocalAppDataBase() + "/Quandrell/Varkelion";
   EXPECT_EQ(hive.ReadString(kShell, "Favorites"), programData + "/Favorites");
   EXPECT_EQ(hive.ReadString(kShell, "History"), programData + "/History");
-  EXPECT_EQ(hive.ReadString(kShell, "Cookies"), programData + "/Engine");
+  EXPECT_EQ(hive.ReadString(kShell, "Cookies"), programData + "/QtWebEngine/Varkelion");
   // The lookup names folders; it does not make them.
   EXPECT_EQ(ShellFolder("Favorites"), QString());
   EXPECT_FALSE(QDir(programData + "/Favorites").exists());

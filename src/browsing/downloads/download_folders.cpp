@@ -3,24 +3,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include "browsing/engine/download.h"
 #include "platform/folders.h"
-#include "settings/options.h"
-
-QString DownloadFolder() {
-  const QString remembered = Options().GetStr(TStrOption::DownloadFolder);
-  if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
-  // The desktop's download folder is made when missing, as other browsers
-  // do; a file dialog would otherwise open in the working folder.
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  if (!desktop.isEmpty() && QDir().mkpath(desktop)) return desktop;
-  return QDir::homePath();
-}
-
-void RememberDownloadFolder(const QString& savedPath) {
-  Options().SetStr(TStrOption::DownloadFolder, QFileInfo(savedPath).absolutePath());
-}
 
 namespace {
 QString OpenedFolderPath() { return CacheFolder() + "/Opened"; }
@@ -33,9 +18,9 @@ QString OpenedDownloadsFolder() {
   return folder;
 }
 
-void RemoveOldOpenedDownloads() {
+void RemoveOldDownloadFiles() {
   const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-  const QDir folder(OpenedFolderPath());
-  for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
-    if (file.lastModified() < dayAgo) QFile::remove(file.filePath());
+  for (const QString& path : {OpenedFolderPath(), HoldingDownloadsFolder()})
+    for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+      if (file.lastModified() < dayAgo) QFile::remove(file.filePath());
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 namespace {
-constexpr qint64 kMinimumSpanMs = 250;
+constexpr qint64 kMinimumSpanMs = 1000;
 }
 
 void TTransferRate::AddSample(qint64 timeMs, qint64 receivedBytes) {

@@ -13,7 +13,7 @@ class TTransferRate {
   // The bytes received so far at a time in milliseconds (any fixed origin,
   // never decreasing).
   void AddSample(qint64 timeMs, qint64 receivedBytes);
-  // Bytes per second; -1 until two samples at least 1/4 s apart exist.
+  // Bytes per second; -1 until the samples span a second.
   double BytesPerSecond() const;
   // Whole seconds until totalBytes at the current rate; -1 when the total or
   // the rate is unknown, or nothing flows.

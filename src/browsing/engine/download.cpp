@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+#include <cerrno>
 #include <cstdio>
 
 #include "browsing/engine/download_names.h"
+#include "platform/folders.h"
 #include "util/errors.h"
 
 namespace {
@@ -17,8 +19,11 @@ void MakeNotExecutable(const QString& path) {
                                   ~(QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther));
 }
 
+// A file from the holding folder may lie on another file system than its
+// target, where no rename reaches: it is copied then (QFile::rename does).
 bool RenameReplacing(const QString& from, const QString& to) {
-  return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+  if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0) return true;
+  return errno == EXDEV && QFile::remove(to) && QFile::rename(from, to);
 }
 
 // QFile::rename never replaces an existing file, so a name taken between the
@@ -46,36 +51,65 @@ bool TDownload::IsFinished() const {
   return FState != TDownloadState::Requested && FState != TDownloadState::InProgress;
 }
 
+bool TDownload::Claim() {
+  if (!FAnnouncing || FState != TDownloadState::Requested) return false;
+  if (FClaimed) return true;
+  const QString folder = HoldingDownloadsFolder();
+  if (folder.isEmpty()) {
+    FErrorText = QString("The folder %1 cannot be made.").arg(CacheFolder() + "/Unanswered");
+    return false;
+  }
+  FClaimed = true;
+  BeginTransfer(FreePartialPath(QDir(folder).filePath(FFileName)));
+  return true;
+}
+
 void TDownload::Accept(const QString& targetPath, TExistingFile existing) {
-  if (!FAnnouncing || FState != TDownloadState::Requested || targetPath.isEmpty()) return;
+  if (!(FAnnouncing || FClaimed) || FState != TDownloadState::Requested || targetPath.isEmpty()) return;
   const QFileInfo target(targetPath);
   if (!QDir().mkpath(target.absolutePath()))
     throw EFileError(QString("The folder %1 cannot be made.").arg(target.absolutePath()));
   FTargetPath = target.absoluteFilePath();
   FExisting = existing;
-  FPartialPath = FreePartialPath(FTargetPath);
   FState = TDownloadState::InProgress;
-  StartTransfer(target.absolutePath(), QFileInfo(FPartialPath).fileName());
+  if (!FClaimed) {
+    BeginTransfer(FreePartialPath(FTargetPath));
+  } else if (!FWrittenPath.isEmpty()) {
+    MoveToTarget(FWrittenPath);
+  }
+}
+
+void TDownload::BeginTransfer(const QString& partialPath) {
+  FPartialPath = partialPath;
+  const QFileInfo partial(partialPath);
+  StartTransfer(partial.absolutePath(), partial.fileName());
 }
 
 void TDownload::Cancel() {
   if (IsFinished()) return;
   const bool running = FState == TDownloadState::InProgress;
   FState = TDownloadState::Cancelled;
-  if (!running) return;
   AbortTransfer();
-  RemovePartial(FPartialPath);
-  Q_EMIT Cancelled();
+  RemovePartial(FWrittenPath);
+  if (running) Q_EMIT Cancelled();
 }
 
 void TDownload::ReportProgress(qint64 received, qint64 total) {
-  if (FState != TDownloadState::InProgress) return;
+  if (IsFinished()) return;
+  const qint64 known = total > 0 ? total : FTotalBytes;
+  if (received == FReceivedBytes && known == FTotalBytes) return;
   FReceivedBytes = received;
-  if (total > 0) FTotalBytes = total;
+  FTotalBytes = known;
   Q_EMIT Progress();
 }
 
 void TDownload::ReportCompleted(const QString& writtenPath) {
+  if (FState == TDownloadState::Requested && FClaimed) {
+    // All there before the answer: it moves when the answer comes.
+    FWrittenPath = writtenPath.isEmpty() ? FPartialPath : writtenPath;
+    Q_EMIT Progress();
+    return;
+  }
   if (FState != TDownloadState::InProgress) {
     RemovePartial(writtenPath);
     return;
@@ -85,7 +119,7 @@ void TDownload::ReportCompleted(const QString& writtenPath) {
 
 void TDownload::ReportFailed(const QString& reason, const QString& writtenPath) {
   RemovePartial(writtenPath);
-  if (FState != TDownloadState::InProgress) return;
+  if (IsFinished()) return;
   FState = TDownloadState::Failed;
   FErrorText = reason;
   Q_EMIT Failed(reason);
@@ -93,7 +127,7 @@ void TDownload::ReportFailed(const QString& reason, const QString& writtenPath) 
 
 void TDownload::ReportCancelled(const QString& writtenPath) {
   RemovePartial(writtenPath);
-  if (FState != TDownloadState::InProgress) return;
+  if (IsFinished()) return;
   FState = TDownloadState::Cancelled;
   Q_EMIT Cancelled();
 }
@@ -127,13 +161,20 @@ void TEngineDownloads::Announce(TDownload* download) {
   Q_EMIT DownloadRequested(download);
   if (!announced) return;
   announced->FAnnouncing = false;
-  if (!announced->FPartialPath.isEmpty()) return;
+  if (announced->FClaimed || !announced->FPartialPath.isEmpty()) return;
   announced->Cancel();
   announced->deleteLater();
 }
 
 QList<TDownload*> TEngineDownloads::Downloads() const {
   return findChildren<TDownload*>(Qt::FindDirectChildrenOnly);
+}
+
+QString HoldingDownloadsFolder() {
+  const QString folder = CacheFolder() + "/Unanswered";
+  if (!QDir().mkpath(folder)) return QString();
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return folder;
 }
 
 TEngineDownloads& EngineDownloads() {

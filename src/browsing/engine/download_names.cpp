@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextBoundaryFinder>
+#include <QUrl>
 
 namespace {
 // A name on disk holds at most 255 bytes; the rest is room for " (n)", the
@@ -72,6 +73,16 @@ QString SafeFileName(const QString& suggested) {
   const QString name = TrimmedOf(WithoutControlCharacters(LastPathPart(suggested)), QStringLiteral(". \t"));
   if (name.isEmpty()) return kFallbackName;
   return TrimmedOf(Shortened(name), QStringLiteral(". "));
+}
+
+QString PageFileName(const QString& title, const QString& address) {
+  QString name = title.simplified();
+  name.replace(u'/', u'-').replace(u'\\', u'-');
+  if (name.isEmpty()) {
+    const QUrl url(address);
+    name = url.fileName().isEmpty() ? url.host() : QFileInfo(url.fileName()).completeBaseName();
+  }
+  return SafeFileName(name + QStringLiteral(".html"));
 }
 
 QString PartialFileName(const QString& fileName) { return fileName + kPartialSuffix; }

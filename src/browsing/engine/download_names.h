@@ -13,6 +13,11 @@
 // "download".
 QString SafeFileName(const QString& suggested);
 
+// The name Save As proposes for a page: its title (or, without one, the
+// last part of its address, else its host) made safe, with ".html". A slash
+// in a title separates words, so it becomes a dash.
+QString PageFileName(const QString& title, const QString& address);
+
 // The name a download is written under until it has finished.
 QString PartialFileName(const QString& fileName);
 inline const QString kPartialSuffix = QStringLiteral(".part");

@@ -14,6 +14,7 @@
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "settings/used_folders.h"
 #include "shell/chrome/close_all_dialog.h"
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/chrome/hand_off.h"
@@ -178,7 +179,9 @@ void TfrmMain::actOpenExecute() {
 // The first file goes into the active tab when that is an idle blank page,
 // every further file into a new tab.
 void TfrmMain::actOpenFileExecute() {
-  const QStringList files = QFileDialog::getOpenFileNames(this);
+  const QString last = LastUsedFolder();
+  const QStringList files = QFileDialog::getOpenFileNames(this, QString(), last.isEmpty() ? QDir::homePath() : last);
+  if (!files.isEmpty()) RememberUsedFolder(files.first());
   for (const QString& file : files) NewTab()->NavigateTo(QUrl::fromLocalFile(file).toString());
 }
 

@@ -3,16 +3,11 @@
 #include <QPainter>
 #include <QStatusTipEvent>
 
+#include "browsing/engine/zone_names.h"
 #include "browsing/tab/browser_tab.h"
 #include "core/delayed_exec.h"
-#include "settings/language.h"
 #include "shell/tab_strip/tab_image_list.h"
 #include "shell/tab_strip/vk_status_bar.h"
-
-namespace {
-// The zone names, by zone number.
-const char* const kZoneNameKeys[] = {"ZoneLocal", "ZoneIntranet", "ZoneTrusted", "ZoneInternet", "ZoneRestricted"};
-}  // namespace
 
 TStatusPresenter::TStatusPresenter(TVKStatusBar& bar, QWidget* window)
     : QObject(window), FBar(bar), FImages(ZoneImageList()) {
@@ -51,10 +46,8 @@ void TStatusPresenter::ShowTab(const TBrowserTab* tab) {
   FState.SecureImage = level > 0 ? ZoneImages::kSecureLock : -1;
   FState.Encryption = EncryptionText(level);
   FState.PrivacyImage = tab && tab->PrivacyImpacted() ? ZoneImages::kPrivacy : -1;
-  const int zone = tab ? tab->Zone() : -1;
-  const bool known = zone >= 0 && zone < int(std::size(kZoneNameKeys));
-  FState.ZoneImage = known ? zone : -1;
-  FState.ZoneName = known ? Language().GetText(QStringLiteral("MAIN"), QString::fromLatin1(kZoneNameKeys[zone])) : QString();
+  FState.ZoneName = ZoneName(tab ? tab->Zone() : -1);
+  FState.ZoneImage = FState.ZoneName.isEmpty() ? -1 : tab->Zone();
   // The hint over an owner-drawn panel is its text.
   FBar.SetPanelText(spSecure, FState.Encryption);
   FBar.SetPanelText(spPrivacy, FState.PrivacyImage >= 0 ? PrivacyPanelHint() : QString());

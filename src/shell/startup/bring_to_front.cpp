@@ -36,4 +36,11 @@ void BringToFront(QWidget* mainWindow, const std::function<void()>& restoreHidde
 // The name, not a display name: a display name set explicitly is appended to
 // every window title by the desktop integration, and the caption already
 // carries the program's name.
-void SetAppTitle() { QApplication::setApplicationName(QStringLiteral("Varkelion")); }
+//
+// The organization makes the standard locations Qt (and the page engine)
+// derive from the application's identity our own folders,
+// "<base>/Quandrell/Varkelion".
+void SetAppTitle() {
+  QApplication::setOrganizationName(QStringLiteral("Quandrell"));
+  QApplication::setApplicationName(QStringLiteral("Varkelion"));
+}

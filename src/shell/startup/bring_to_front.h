@@ -15,6 +15,6 @@ QWidget* FrontWindowFor(QWidget* mainWindow);
 // activated. Nothing happens for a null main window.
 void BringToFront(QWidget* mainWindow, const std::function<void()>& restoreHidden = {});
 
-// Sets the application's name, "Varkelion" (also its display name in
-// dialogs).
+// Sets the application's identity: Quandrell's "Varkelion" (the name is
+// also its display name in dialogs).
 void SetAppTitle();

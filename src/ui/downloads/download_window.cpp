@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -18,6 +17,7 @@
 #include "browsing/downloads/download_texts.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 
@@ -53,14 +53,22 @@ TfrmDownload::TfrmDownload(TDownload* download, TDownloadDesktop desktop, QWidge
   BuildLayout();
   TranslateForm(this, "DOWNLOADS");
   ConnectDownload();
-  ShowStage(TStage::Question);
+  if (FDownload->Claim()) {
+    ShowStage(TStage::Question);
+    return;
+  }
+  // The announcement refuses and deletes what nobody could take; the
+  // reason stays shown.
+  ShowMessage(FDownload->ErrorText());
+  FDownload->disconnect(this);
+  FDownload = nullptr;
+  ShowStage(TStage::Failed);
 }
 
 TfrmDownload::~TfrmDownload() {
   if (!FDownload) return;
   FDownload->Cancel();
-  // An unanswered request is the announcement's to refuse and delete.
-  if (FStage != TStage::Question) FDownload->deleteLater();
+  FDownload->deleteLater();
 }
 
 void TfrmDownload::BuildLayout() {
@@ -132,25 +140,11 @@ void TfrmDownload::ConnectDownload() {
   connect(&FStallTimer, &QTimer::timeout, this, &TfrmDownload::OnProgress);
 }
 
-void TfrmDownload::Ask() {
-  show();
-  raise();
-  activateWindow();
-  QPointer<TfrmDownload> self(this);
-  QEventLoop answered;
-  connect(this, &QObject::destroyed, &answered, &QEventLoop::quit);
-  connect(this, &QDialog::finished, &answered, &QEventLoop::quit);
-  connect(btnSave, &QPushButton::clicked, &answered, &QEventLoop::quit);
-  connect(btnOpen, &QPushButton::clicked, &answered, &QEventLoop::quit);
-  // A Save dialog backed out of leaves the question open.
-  while (self && FStage == TStage::Question && isVisible()) answered.exec();
-}
-
 void TfrmDownload::btnSaveClick() {
   const QString suggested = QDir(DownloadFolder()).filePath(FDownload->FileName());
   const QString target = FDesktop.ChooseSaveTarget(this, suggested);
   if (target.isEmpty()) return;
-  RememberDownloadFolder(target);
+  RememberUsedFolder(target);
   // The file dialog asked before a file was replaced.
   StartTransfer(target, TExistingFile::Replace);
 }
@@ -195,9 +189,9 @@ void TfrmDownload::StartTransfer(const QString& target, TExistingFile existing) 
   ShowStage(TStage::Transfer);
 }
 
+// While the question is open the size may become known.
 void TfrmDownload::OnProgress() {
-  if (FStage != TStage::Transfer) return;
-  FRate.AddSample(FClock.elapsed(), FDownload->ReceivedBytes());
+  if (FStage == TStage::Transfer) FRate.AddSample(FClock.elapsed(), FDownload->ReceivedBytes());
   ShowFigures();
 }
 
@@ -285,9 +279,12 @@ QWidget* DownloadOwner() {
 }  // namespace
 
 void InstallDownloadWindows() {
-  RemoveOldOpenedDownloads();
+  RemoveOldDownloadFiles();
   QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &EngineDownloads(),
                    [](TDownload* download) {
-                     (new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner()))->Ask();
+                     auto* window = new TfrmDownload(download, DefaultDownloadDesktop(), DownloadOwner());
+                     window->show();
+                     window->raise();
+                     window->activateWindow();
                    });
 }

@@ -27,9 +27,11 @@ TDownloadDesktop DefaultDownloadDesktop();
 // The window of one download, as a stage at a time: the question "open or
 // save?" with the file's name, type, source and size; then the transfer with
 // its progress, rate and time left; then the finished file (open it, show
-// its folder) or the failure. Closing the window before the transfer ends
-// cancels it. The window deletes itself, and the download it accepted, when
-// it closes.
+// its folder) or the failure. Made while the download is announced, it
+// claims it and answers later, when the user does: nothing waits for the
+// user (the data already arrives meanwhile). Closing the window before the
+// transfer ends cancels it, or refuses the download while it is asked. The
+// window deletes itself, and its download, when it closes.
 class TfrmDownload : public QDialog {
   Q_OBJECT
 
@@ -39,10 +41,6 @@ class TfrmDownload : public QDialog {
   TfrmDownload(TDownload* download, TDownloadDesktop desktop, QWidget* owner);
   ~TfrmDownload() override;
 
-  // Shows the question and waits until it is answered; call it while the
-  // download is announced. When the window closes unanswered, the download
-  // is refused.
-  void Ask();
   TStage Stage() const { return FStage; }
 
  private:

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-#include "browsing/downloads/download_folders.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 
 namespace {
 QStringList PatternsOf(const QString& type) {

@@ -51,6 +51,14 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
+TEST(DownloadNames, APageIsSavedUnderItsTitle) {
+  EXPECT_EQ(PageFileName("Annual report", "http://127.0.0.1/r.htm"), "Annual report.html");
+  EXPECT_EQ(PageFileName("Q1/Q2 figures \\ draft", "http://h/x"), "Q1-Q2 figures - draft.html") << "no folder part";
+  EXPECT_EQ(PageFileName("  ", "http://example.org/docs/guide.htm?x=1"), "guide.html");
+  EXPECT_EQ(PageFileName("", "https://example.org/"), "example.org.html");
+  EXPECT_EQ(PageFileName("", "about:blank"), "blank.html");
+}
+
 TEST(DownloadNames, NumberedAlternativesKeepTheExtension) {
   EXPECT_EQ(NumberedFileName("report.pdf", 0), "report.pdf");
   EXPECT_EQ(NumberedFileName("report.pdf", 1), "report (1).pdf");

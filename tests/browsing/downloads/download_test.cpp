@@ -142,4 +142,28 @@ TEST_F(DownloadTest, AnUnacceptedRequestIsRefusedAndAcceptWorksOnlyWhileAnnounce
   delete download;
   EXPECT_EQ(ActiveDownloadCount(), 0);
 }
+// A download claimed to be answered later: its data gathers in the holding
+// folder meanwhile, then goes where the answer says, or nowhere.
+TEST_F(DownloadTest, AClaimedDownloadGathersItsDataUntilTheAnswer) {
+  const QString held = QDir(HoldingDownloadsFolder()).filePath("notes.txt.part");
+  TScriptedDownload* complete = Announce("notes.txt", [](TDownload* d) { EXPECT_TRUE(d->Claim()); });
+  EXPECT_EQ(complete->State(), TDownloadState::Requested) << "no answer yet, and not refused";
+  EXPECT_EQ(complete->WrittenPath(), held);
+  complete->Write("all of it", 9);
+  complete->Complete();
+  EXPECT_EQ(complete->State(), TDownloadState::Requested);
+  TSignalCount finished(complete, &TDownload::Finished);
+  complete->Accept(FDir.filePath("notes.txt"));
+  EXPECT_EQ(finished.Count, 1) << "complete before the answer: saved at once";
+  EXPECT_EQ(Contents(FDir.filePath("notes.txt")), "all of it");
+  EXPECT_FALSE(QFile::exists(held));
+  delete complete;
+
+  TScriptedDownload* refused = Announce("notes.txt", [](TDownload* d) { d->Claim(); });
+  refused->Write("some");
+  refused->Cancel();
+  EXPECT_TRUE(refused->Aborted());
+  EXPECT_TRUE(QDir(HoldingDownloadsFolder()).isEmpty());
+  delete refused;
+}
 }  // namespace

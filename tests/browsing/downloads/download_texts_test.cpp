@@ -8,6 +8,7 @@
 
 #include "browsing/downloads/download_folders.h"
 #include "browsing/downloads/download_texts.h"
+#include "browsing/engine/download.h"
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -38,39 +39,30 @@ TEST_F(DownloadTextsTest, FiguresInTheLanguageFilesWords) {
   EXPECT_EQ(TimeLeftText(7500), "2 hr 5 min");
 }
 
-TEST(DownloadFolders, TheRememberedFolderWhileItExistsElseTheDesktopsDownloadFolder) {
-  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-  EXPECT_EQ(DownloadFolder(), desktop);
-  EXPECT_TRUE(QFileInfo(desktop).isDir()) << "made when missing";
-
-  const QString chosen = LocalAppDataBase() + "/chosen";
-  QDir().mkpath(chosen);
-  RememberDownloadFolder(chosen + "/file.zip");
-  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), chosen);
-  EXPECT_EQ(DownloadFolder(), chosen);
-
-  QDir(chosen).removeRecursively();
-  EXPECT_EQ(DownloadFolder(), desktop) << "a folder that is gone";
-
+TEST(DownloadFolders, DownloadsOnlyOpenedStayInAFolderOfTheUsersOwn) {
   const QString opened = OpenedDownloadsFolder();
   EXPECT_TRUE(opened.startsWith(CacheFolder()));
   EXPECT_EQ(QFile::permissions(opened) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 }
 }  // namespace
 
-TEST(DownloadFolders, OpenedDownloadsOlderThanADayAreRemoved) {
+TEST(DownloadFolders, LeftoversOlderThanADayAreRemoved) {
   const QDir opened(OpenedDownloadsFolder());
-  const auto writeFile = [&](const QString& name, const QDateTime& modified) {
-    QFile file(opened.filePath(name));
+  const QDir held(HoldingDownloadsFolder());
+  const auto writeFile = [&](const QDir& folder, const QString& name, const QDateTime& modified) {
+    QFile file(folder.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("data");
     file.flush();
     ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
   };
   const QDateTime now = QDateTime::currentDateTime();
-  writeFile("last week.pdf", now.addDays(-7));
-  writeFile(".hidden yesterday", now.addSecs(-25 * 3600));
-  writeFile("this morning.pdf", now.addSecs(-3 * 3600));
-  RemoveOldOpenedDownloads();
+  writeFile(opened, "last week.pdf", now.addDays(-7));
+  writeFile(opened, ".hidden yesterday", now.addSecs(-25 * 3600));
+  writeFile(opened, "this morning.pdf", now.addSecs(-3 * 3600));
+  writeFile(held, "crashed.iso.part", now.addDays(-2));
+  writeFile(held, "asking now.zip.part", now);
+  RemoveOldDownloadFiles();
   EXPECT_EQ(opened.entryList(QDir::Files | QDir::Hidden), QStringList({"this morning.pdf"}));
+  EXPECT_EQ(held.entryList(QDir::Files | QDir::Hidden), QStringList({"asking now.zip.part"}));
 }

@@ -2,13 +2,18 @@
 
 #include "browsing/downloads/transfer_rate.h"
 
-TEST(TransferRate, UnknownUntilTimeHasPassed) {
+// Over a fraction of a second the rate is chance (one burst of data makes it
+// many times too high): none before the samples span a second.
+TEST(TransferRate, UnknownUntilASecondOfSamples) {
   TTransferRate rate;
   EXPECT_EQ(rate.BytesPerSecond(), -1);
   rate.AddSample(0, 0);
   rate.AddSample(100, 5000);
+  rate.AddSample(900, 6000);
   EXPECT_EQ(rate.BytesPerSecond(), -1);
   EXPECT_EQ(rate.SecondsLeft(100000), -1);
+  rate.AddSample(1000, 6200);
+  EXPECT_DOUBLE_EQ(rate.BytesPerSecond(), 6200);
 }
 
 TEST(TransferRate, RateAndTimeLeftOverTheRecentWindow) {

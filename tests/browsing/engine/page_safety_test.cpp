@@ -141,11 +141,16 @@ TEST_F(PageSafetyTest, APermissionDeniedStaysDenied) {
   EXPECT_EQ(FAsked.size(), 1);
 }
 
-TEST_F(PageSafetyTest, TheAskingSiteIsNamedInItsAsciiForm) {
+TEST_F(PageSafetyTest, TheAskingSiteIsNamedInItsAsciiFormAndAnUnknownFeatureIsNeverAsked) {
   Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://b\u00fccher.de:8443"),
                                                       QWebEnginePage::Geolocation);
   ASSERT_EQ(FAsked.size(), 1);
   EXPECT_EQ(FAsked[0].Site, "https://xn--bcher-kva.de:8443") << "a look-alike name cannot pass for another";
+
+  // A feature of a newer engine: the user would be asked about something
+  // else (it used to pass for geolocation).
+  Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://example.org"), QWebEnginePage::Feature(99));
+  EXPECT_EQ(FAsked.size(), 1);
 }
 
 TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {

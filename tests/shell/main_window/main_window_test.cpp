@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QDialog>
+#include <QFileDialog>
 #include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
@@ -456,6 +457,36 @@ TEST_F(MainWindowTest, TheStoredBoundsAreTheFramesAtStartAndAtExit) {
   EXPECT_EQ(Options().GetInt(TIntOption::Top), 80);
   EXPECT_EQ(Options().GetInt(TIntOption::Width), 700);
   EXPECT_EQ(Options().GetInt(TIntOption::Height), 500);
+}
+
+// Open File starts in the folder of the file last chosen in any of the
+// program's file dialogs, never in the working folder.
+TEST_F(MainWindowTest, OpenFileStartsInTheLastFolderUsedElseTheHomeFolder) {
+  Options().SetStr(TStrOption::StartupMode, "Blank");
+  const QString chosen = LocalAppDataBase() + "/pages";
+  QDir().mkpath(chosen);
+  QFile(chosen + "/one.htm").open(QIODevice::WriteOnly);
+  TfrmMain window;
+  window.show();
+  QStringList started;
+  const auto answer = [&](const QString& choose) {
+    QTimer::singleShot(0, [&, choose] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      started.append(dialog->directory().absolutePath());
+      if (choose.isEmpty()) {
+        dialog->reject();
+        return;
+      }
+      dialog->selectFile(choose);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    Run(window, TCommand::OpenFile);
+  };
+  answer(chosen + "/one.htm");
+  answer(QString());
+  EXPECT_EQ(started, QStringList({QDir::homePath(), chosen}));
+  EXPECT_TRUE(Addresses(window).contains(QUrl::fromLocalFile(chosen + "/one.htm").toString()));
 }
 
 TEST_F(MainWindowTest, StoredBoundsAreNeverNegative) {

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QDirIterator>
 #include <QProcess>
 #include <algorithm>
 #include <memory>
@@ -192,6 +193,37 @@ TEST_F(BrowserProcessTest, ADamagedHiveIsSetAsideAndTheBrowserStartsOnTheDefault
     EXPECT_EQ(copy.readAll(), bytes);
     EXPECT_TRUE(LoadOpenTabs().value(0).endsWith("=" + FServer.Url("/a"))) << qPrintable(LoadOpenTabs().join(' '));
   }
+}
+
+// The files below the per-user folders that lie outside the program's own
+// folder in each. The graphics driver's shader cache, which every OpenGL
+// program of the user shares, is no file of ours.
+QStringList FilesOutsideOurFolders() {
+  QStringList strays;
+  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"}) {
+    const QString base = qEnvironmentVariable(variable);
+    QDirIterator files(base, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      const QString path = files.next();
+      if (!path.startsWith(base + "/Quandrell/Varkelion/") && !path.startsWith(base + "/mesa_shader_cache/"))
+        strays.append(path);
+    }
+  }
+  return strays;
+}
+
+TEST_F(BrowserProcessTest, ARunWritesNothingOutsideTheProgramsOwnFolders) {
+  {
+    TBrowserProcess browser({FServer.Url("/a")});
+    ASSERT_TRUE(browser.WaitForAutomation());
+    ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/a")));
+    EXPECT_TRUE(WaitFor([&] { return browser.Property("ActiveTitle").toString() == "a"; }, 20000));
+    EXPECT_EQ(browser.Terminate(), 0);
+  }
+  EXPECT_EQ(FilesOutsideOurFolders(), QStringList());
+  EXPECT_TRUE(QFileInfo::exists(qEnvironmentVariable("XDG_DATA_HOME") +
+                                "/Quandrell/Varkelion/QtWebEngine/Varkelion/user_prefs.json"))
+      << "the engine keeps its profile in our data folder";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "settings/used_folders.h"
 #include "ui/downloads/download_window.h"
 
 namespace {
@@ -47,23 +48,31 @@ class DownloadWindowTest : public ::testing::Test {
     InstallLanguage(nullptr);
   }
 
-  // Announces a download whose window answers with the button, as the user
-  // would while the window asks.
-  void AnnounceAndAnswer(const char* button, const QString& name = "report.pdf") {
+  // Announces a download, which gets its window as the program makes it;
+  // the announcement returns with the question open.
+  void Announce(const QString& name = "report.pdf") {
     FDownload = new TScriptedDownload(name, "application/pdf");
     const auto connection = QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested,
                                              [&](TDownload* download) {
                                                FWindow = new TfrmDownload(download, FDesktop, nullptr);
                                                FWindow->show();
-                                               EXPECT_EQ(Text("lblName"), name);
-                                               EXPECT_EQ(Text("lblType"), "application/pdf");
-                                               EXPECT_EQ(Text("lblFrom"), "http://127.0.0.1/files/" + name);
-                                               EXPECT_EQ(Text("lblSize"), "Unknown");
-                                               Button(button)->click();
                                              });
     EngineDownloads().Announce(FDownload);
     QObject::disconnect(connection);
+    ASSERT_TRUE(FWindow);
+    EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Question);
   }
+  // Announces a download and answers its question with the button, as the
+  // user would after a while.
+  void AnnounceAndAnswer(const char* button, const QString& name = "report.pdf") {
+    Announce(name);
+    EXPECT_EQ(Text("lblName"), name);
+    EXPECT_EQ(Text("lblType"), "application/pdf");
+    EXPECT_EQ(Text("lblFrom"), "http://127.0.0.1/files/" + name);
+    EXPECT_EQ(Text("lblSize"), "Unknown");
+    Button(button)->click();
+  }
+  static QString Held(const QString& name) { return QDir(HoldingDownloadsFolder()).filePath(name); }
   QPushButton* Button(const char* name) const { return FWindow->findChild<QPushButton*>(name); }
   QString Text(const char* label) const {
     for (QLabel* candidate : FWindow->findChildren<QLabel*>())
@@ -97,8 +106,8 @@ TEST_F(DownloadWindowTest, SaveShowsTheTransferThenTheFinishedFile) {
   AnnounceAndAnswer("btnSave");
   EXPECT_EQ(FSuggested, suggested);
   ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
-  EXPECT_EQ(FDownload->WrittenPath(), FChosen + ".part");
-  EXPECT_EQ(Options().GetStr(TStrOption::DownloadFolder), FDir.filePath("kept")) << "the folder is remembered";
+  EXPECT_EQ(FDownload->WrittenPath(), Held("report.pdf.part")) << "the data goes on where it began";
+  EXPECT_EQ(Options().GetStr(TStrOption::LastFolder), FDir.filePath("kept")) << "the folder is remembered";
   EXPECT_EQ(VisibleButtons(), QStringList({"btnCancel"}));
 
   FDownload->Write(QByteArray(1024, 'x'), 4096);
@@ -142,7 +151,6 @@ TEST_F(DownloadWindowTest, WithoutAHandlerTheWindowSaysWhatCouldNotBeOpened) {
 TEST_F(DownloadWindowTest, OpenDownloadsToTheUsersOwnFolderAndOpensTheFileWhenDone) {
   AnnounceAndAnswer("btnOpen");
   ASSERT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
-  EXPECT_EQ(FDownload->WrittenPath(), QDir(OpenedDownloadsFolder()).filePath("report.pdf.part"));
   FWindow->findChild<QCheckBox*>()->setChecked(true);
   FDownload->Write("pdf");
   FDownload->Complete();
@@ -172,26 +180,30 @@ TEST_F(DownloadWindowTest, BackingOutCancellingAndClosing) {
   const QPointer<TScriptedDownload> running = FDownload;
   CloseWindow();
   EXPECT_FALSE(running);
-  EXPECT_TRUE(QDir(FDir.path()).isEmpty()) << "no partial file is left";
+  EXPECT_TRUE(QDir(FDir.path()).isEmpty());
+  EXPECT_TRUE(QDir(HoldingDownloadsFolder()).isEmpty()) << "no partial file is left";
 }
 
-TEST_F(DownloadWindowTest, AskWaitsThroughABackedOutSaveDialogUntilTheUserChooses) {
-  FDownload = new TScriptedDownload("report.pdf");
-  const auto connection =
-      QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, [&](TDownload* download) {
-        FWindow = new TfrmDownload(download, FDesktop, nullptr);
-        QTimer::singleShot(50, FWindow, [&] { Button("btnSave")->click(); });
-        QTimer::singleShot(100, FWindow, [&] {
-          FChosen = FDir.filePath("report.pdf");
-          Button("btnSave")->click();
-        });
-        FWindow->Ask();
-      });
-  EngineDownloads().Announce(FDownload);
-  QObject::disconnect(connection);
-  ASSERT_TRUE(FDownload);
-  EXPECT_EQ(FDownload->State(), TDownloadState::InProgress);
-  EXPECT_EQ(FDownload->WrittenPath(), FDir.filePath("report.pdf.part"));
+// The engine is never kept waiting for the user: the data arrives while the
+// question is open, and the answer, given later, decides where it goes.
+TEST_F(DownloadWindowTest, TheQuestionIsAnsweredAfterTheAnnouncementWhatArrivedMeanwhileIsKept) {
+  Announce();
+  EXPECT_EQ(FDownload->State(), TDownloadState::Requested);
+  FDownload->Write(QByteArray(1024, 'a'), 2048);
+  EXPECT_EQ(Text("lblSize"), "2 KB") << "the size shows as soon as it is known";
+
+  Button("btnSave")->click();
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Question) << "a backed-out Save dialog leaves the question";
+  FChosen = FDir.filePath("report.pdf");
+  Button("btnSave")->click();
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Transfer);
+  FDownload->Write(QByteArray(1024, 'b'), 2048);
+  FDownload->Complete();
+  EXPECT_EQ(FWindow->Stage(), TfrmDownload::TStage::Done);
+  QFile saved(FChosen);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saved.readAll(), QByteArray(1024, 'a') + QByteArray(1024, 'b'));
+  EXPECT_FALSE(QFile::exists(Held("report.pdf.part")));
 }
 
 TEST_F(DownloadWindowTest, AFailureIsShownWithItsReason) {
@@ -208,31 +220,22 @@ TEST_F(DownloadWindowTest, AFolderThatCannotBeMadeKeepsTheQuestionOpen) {
   QDir().mkpath(CacheFolder());
   QFile(CacheFolder() + "/Opened").open(QIODevice::WriteOnly);
   QFile(FDir.filePath("taken")).open(QIODevice::WriteOnly);
-  FDownload = new TScriptedDownload("report.pdf");
+  Announce();
   struct TAnswer {
     TfrmDownload::TStage Stage;
     QString Message;
   };
   QList<TAnswer> answers;
-  const auto connection =
-      QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, [&](TDownload* download) {
-        FWindow = new TfrmDownload(download, FDesktop, nullptr);
-        QTimer::singleShot(0, FWindow, [&] {
-          const auto answer = [&](const char* button) {
-            Button(button)->click();
-            answers.append({FWindow->Stage(), Text("lblMessage")});
-          };
-          answer("btnOpen");
-          FChosen = FDir.filePath("taken/report.pdf");
-          answer("btnSave");
-          EXPECT_EQ(VisibleButtons(), QStringList({"btnOpen", "btnSave", "btnCancel"}));
-          FChosen = FDir.filePath("report.pdf");
-          answer("btnSave");
-        });
-        FWindow->Ask();
-      });
-  EngineDownloads().Announce(FDownload);
-  QObject::disconnect(connection);
+  const auto answer = [&](const char* button) {
+    Button(button)->click();
+    answers.append({FWindow->Stage(), Text("lblMessage")});
+  };
+  answer("btnOpen");
+  FChosen = FDir.filePath("taken/report.pdf");
+  answer("btnSave");
+  EXPECT_EQ(VisibleButtons(), QStringList({"btnOpen", "btnSave", "btnCancel"}));
+  FChosen = FDir.filePath("report.pdf");
+  answer("btnSave");
 
   ASSERT_EQ(answers.size(), 3);
   for (int i : {0, 1}) {
@@ -251,15 +254,14 @@ TEST_F(DownloadWindowTest, ADownloadStartedWhileAnotherProgramHasTheFocusBelongs
   QMainWindow mainWindow;
   ASSERT_EQ(QApplication::activeWindow(), nullptr);
   InstallDownloadWindows();
-  QWidget* owner = nullptr;
-  QTimer::singleShot(0, [&] {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* window = qobject_cast<TfrmDownload*>(widget)) {
-        owner = window->parentWidget();
-        window->close();
-      }
-  });
   EngineDownloads().Announce(new TScriptedDownload("report.pdf"));
+  QWidget* owner = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<TfrmDownload*>(widget)) {
+      owner = window->parentWidget();
+      EXPECT_TRUE(window->isVisible()) << "the question is shown, and the announcement has returned";
+      window->close();
+    }
   DeleteLaterObjects();
   EXPECT_EQ(owner, &mainWindow);
 }

@@ -13,9 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "browsing/downloads/download_folders.h"
 #include "platform/folders.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 #include "support/wait_for.h"
 #include "ui/page_dialogs/file_chooser.h"
 #include "ui/page_dialogs/page_message_dialog.h"

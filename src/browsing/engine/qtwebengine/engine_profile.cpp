@@ -52,11 +52,13 @@ const TPageScript& EnginePageScript() {
 QWebEngineProfile* EngineProfile() {
   static QWebEngineProfile* profile = [] {
     DisableSandboxForRoot();
+    // The profile keeps its storage where the engine puts it by default,
+    // under the application's data location (our data folder, as the
+    // application is Quandrell's Varkelion). Moving it with
+    // setPersistentStoragePath would write the preferences the engine has
+    // already made to the default place first.
     auto* made = new QWebEngineProfile(QStringLiteral("Varkelion"), QCoreApplication::instance());
-    const QString storage = LocalAppDataBase() + "/Quandrell/Varkelion/Engine";
-    QDir().mkpath(storage);
     QDir().mkpath(CacheFolder());
-    made->setPersistentStoragePath(storage);
     made->setCachePath(CacheFolder());
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());

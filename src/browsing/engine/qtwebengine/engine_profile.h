@@ -12,8 +12,8 @@ void PrepareQtWebEngine();
 // the engine's version. Call once the QApplication exists.
 void InstallQtWebEngine();
 
-// The one profile of the process: cookies and local storage in the local
-// application-data folder, the HTTP cache in the cache folder, our page
+// The one profile of the process: cookies and local storage in the
+// application's data location, the HTTP cache in the cache folder, our page
 // script in every frame, and the pages' notifications shown on the desktop.
 // Made on first use.
 QWebEngineProfile* EngineProfile();

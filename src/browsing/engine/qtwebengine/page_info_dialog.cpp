@@ -6,14 +6,25 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "browsing/engine/zone_names.h"
 #include "settings/language.h"
 
 namespace {
+// Values up to this many average characters are shown on one line; longer
+// ones wrap at their spaces.
+constexpr int kValueLineChars = 90;
+// Room the title bar needs beside the caption (its buttons and margins).
+constexpr int kTitleBarAllowance = 120;
+
 QLabel* Value(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   label->setWordWrap(true);
+  // A wrapping label asks for little width: without this it would break
+  // every value into short lines.
+  const QFontMetrics metrics = label->fontMetrics();
+  label->setMinimumWidth(qMin(metrics.horizontalAdvance(text), metrics.averageCharWidth() * kValueLineChars));
   return label;
 }
 
@@ -26,7 +37,7 @@ TPageInfoDialog::TPageInfoDialog(const TPageInfo& info, QWidget* parent) : QDial
   auto* form = new QFormLayout;
   form->addRow(Text("PropertiesTitle"), Value(info.Title, this));
   form->addRow(Text("PropertiesAddress"), Value(info.Address, this));
-  form->addRow(Text("PropertiesZone"), Value(QString::number(info.Zone), this));
+  form->addRow(Text("PropertiesZone"), Value(ZoneName(info.Zone), this));
   form->addRow(Text("PropertiesProtocol"), Value(info.Protocol, this));
   form->addRow(Text("PropertiesSize"), FSize);
   SetSize(info.Size);
@@ -36,6 +47,7 @@ TPageInfoDialog::TPageInfoDialog(const TPageInfo& info, QWidget* parent) : QDial
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
   layout->addWidget(buttons);
+  setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarAllowance);
 }
 
 void TPageInfoDialog::SetSize(qint64 bytes) {

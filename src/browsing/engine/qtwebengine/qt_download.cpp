@@ -6,20 +6,23 @@
 
 #include "browsing/engine/qtwebengine/engine_guard.h"
 
+// The size and the bytes received are passed on as soon as the engine has
+// them, also while the user is still asked.
 TQtDownload::TQtDownload(QWebEngineDownloadRequest* request)
     : TDownload(request->suggestedFileName(), request->url().toString(), request->mimeType(), request->totalBytes()),
-      FRequest(request) {}
+      FRequest(request) {
+  const auto report = [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); };
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::receivedBytesChanged, this, report);
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::totalBytesChanged, this, report);
+  GuardedConnect(FRequest, &QWebEngineDownloadRequest::stateChanged, this, [this] { OnStateChanged(); });
+}
 
 TQtDownload::~TQtDownload() { Cancel(); }
 
 void TQtDownload::StartTransfer(const QString& folder, const QString& fileName) {
   FRequest->setDownloadDirectory(folder);
   FRequest->setDownloadFileName(fileName);
-  GuardedConnect(FRequest, &QWebEngineDownloadRequest::receivedBytesChanged, this,
-                 [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
-  GuardedConnect(FRequest, &QWebEngineDownloadRequest::totalBytesChanged, this,
-                 [this] { ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes()); });
-  GuardedConnect(FRequest, &QWebEngineDownloadRequest::stateChanged, this, [this] { OnStateChanged(); });
+  FStarted = true;
   // The profile keeps every request it made; a finished one is of no more use.
   connect(FRequest, &QWebEngineDownloadRequest::isFinishedChanged, FRequest, &QObject::deleteLater);
   FRequest->accept();
@@ -29,7 +32,10 @@ void TQtDownload::AbortTransfer() {
   if (FRequest) FRequest->cancel();
 }
 
+// Until the transfer starts, the request's path is the engine's default,
+// which may name a file of the user's: nothing of it is ours to remove.
 void TQtDownload::OnStateChanged() {
+  if (!FStarted) return;
   switch (FRequest->state()) {
     case QWebEngineDownloadRequest::DownloadCompleted:
       ReportProgress(FRequest->receivedBytes(), FRequest->totalBytes());

@@ -25,6 +25,7 @@ class TQtDownload : public TDownload {
   QString WrittenPath() const;
 
   QPointer<QWebEngineDownloadRequest> FRequest;
+  bool FStarted = false;
 };
 
 // Announces the profile's download requests through EngineDownloads().

@@ -14,7 +14,9 @@
 #include "util/url_strings.h"
 
 namespace {
-TPageFeature FeatureOf(QWebEnginePage::Feature feature) {
+// The features we know how to ask about; none for a feature a newer engine
+// adds.
+std::optional<TPageFeature> FeatureOf(QWebEnginePage::Feature feature) {
   switch (feature) {
     case QWebEnginePage::Notifications:
       return TPageFeature::Notifications;
@@ -33,7 +35,7 @@ TPageFeature FeatureOf(QWebEnginePage::Feature feature) {
     case QWebEnginePage::DesktopAudioVideoCapture:
       return TPageFeature::ScreenAudioVideo;
   }
-  return TPageFeature::Geolocation;
+  return std::nullopt;
 }
 
 bool SameServer(const QUrl& a, const QUrl& b) {
@@ -137,11 +139,17 @@ void TQtPageSafety::OnRenderProcessTerminated(QWebEnginePage::RenderProcessTermi
 
 // Feature permissions.
 
+// A feature we cannot name to the user is denied without asking.
 void TQtPageSafety::OnFeaturePermissionRequested(const QUrl& origin, QWebEnginePage::Feature feature) {
+  const std::optional<TPageFeature> known = FeatureOf(feature);
+  if (!known) {
+    FPage.setFeaturePermission(origin, feature, QWebEnginePage::PermissionDeniedByUser);
+    return;
+  }
   QPointer<QWebEnginePage> target(&FPage);
   QString site = PageSite(origin);
   if (site.isEmpty()) site = origin.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
-  FBrowser.RequestPermission(site, FeatureOf(feature), Guarded([target, origin, feature](bool allowed) {
+  FBrowser.RequestPermission(site, *known, Guarded([target, origin, feature](bool allowed) {
     if (!target) return;
     target->setFeaturePermission(origin, feature,
                                  allowed ? QWebEnginePage::PermissionGrantedByUser : QWebEnginePage::PermissionDeniedByUser);

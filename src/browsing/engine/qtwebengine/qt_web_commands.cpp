@@ -1,22 +1,23 @@
 // The document commands of the Qt WebEngine control.
+#include <QDir>
 #include <QFileDialog>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QEventLoop>
 #include <QPointer>
 #include <QWebEngineFindTextResult>
-#include <QWebEngineView>
 
 #include "browsing/engine/desktop_shortcut.h"
+#include "browsing/engine/download_names.h"
 #include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/find_bar.h"
 #include "browsing/engine/qtwebengine/page_info_dialog.h"
+#include "browsing/engine/qtwebengine/print_preview.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "platform/folders.h"
 #include "platform/shell_folders.h"
 #include "settings/language.h"
+#include "settings/used_folders.h"
 
 namespace {
 // Zoom factors of the text sizes smallest .. largest.
@@ -71,9 +72,12 @@ int TQtWebBrowser::TextSize() const {
 void TQtWebBrowser::SetTextSize(int size) { FPage->setZoomFactor(kTextSizeZoom[qBound(0, size, kTextSizeCount - 1)]); }
 
 void TQtWebBrowser::SaveAs() {
+  const QString proposed = QDir(DownloadFolder()).filePath(PageFileName(LocationName(), LocationURL()));
   const QString path = QFileDialog::getSaveFileName(this, Language().GetText("PAGE_ENGINE", "SaveAsCaption"),
-                                                    QString(), Language().GetText("PAGE_ENGINE", "SaveAsFilter"));
-  if (!path.isEmpty()) FPage->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
+                                                    proposed, Language().GetText("PAGE_ENGINE", "SaveAsFilter"));
+  if (path.isEmpty()) return;
+  RememberUsedFolder(path);
+  FPage->save(path, QWebEngineDownloadRequest::CompleteHtmlSaveFormat);
 }
 
 QPrinter& TQtWebBrowser::Printer() {
@@ -81,25 +85,26 @@ QPrinter& TQtWebBrowser::Printer() {
   return *FPrinter;
 }
 
+// The engine prints the page to a document in the background; it goes to
+// the printer when it arrives.
 void TQtWebBrowser::Print(bool prompt) {
   if (prompt) {
     QPrintDialog dialog(&Printer(), this);
     if (dialog.exec() != QDialog::Accepted) return;
   }
-  FView->print(&Printer());
+  TPagePrints::Of(*FPage).Request(this, Printer().pageLayout(), [this](const QByteArray& pdf) { PrintPdf(pdf, Printer()); });
 }
 
-// The preview paints synchronously while the engine prints asynchronously:
-// each paint waits for the engine's print to finish.
+// One preview a control: asked again, it shows the page as it is now.
 void TQtWebBrowser::PrintPreview() {
-  QPrintPreviewDialog dialog(&Printer(), this);
-  connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    QEventLoop loop;
-    connect(FView, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
-    FView->print(printer);
-    loop.exec();
-  });
-  dialog.exec();
+  if (auto* shown = findChild<TPrintPreview*>(QString(), Qt::FindDirectChildrenOnly)) {
+    shown->Prepare();
+    shown->raise();
+    shown->activateWindow();
+    return;
+  }
+  auto* preview = new TPrintPreview(*FPage, Printer(), this);
+  preview->show();
 }
 
 void TQtWebBrowser::PageSetup() {
