@@ -118,6 +118,7 @@ void TBrowserTab::ToggleStickyTitle() {
 void TBrowserTab::NavigateTo(const QString& url) {
   if (!FBrowser) return;
   FNavigationRequested = true;
+  FRequestedAddress = url;
   if (!FLocked) {
     SetCaptionText(url);
     FCaptionIsRequestedAddress = true;

@@ -139,6 +139,9 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void SaveToTempFile(std::function<void(const QString& path)> done);
   QWidget* ControlWidget() const;
   QString LocationURL() const;
+  // What the open tabs keep of this tab: the page shown, or, until a first
+  // page arrives (a restored tab behind, a slow server), the address asked for.
+  QString SavedAddress() const;
   QString LocationName() const;
   // The page as a file an HTML editor can open: the page's own file when it
   // shows one, else a copy in the temp folder. done gets an empty path when
@@ -224,6 +227,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   int FTag = 0;
   bool FBlankPending = false;
   bool FNavigationRequested = false;
+  QString FRequestedAddress;
   // The caption is the address NavigateTo was given, not a page's title.
   bool FCaptionIsRequestedAddress = false;
 };

@@ -68,6 +68,11 @@ QString TBrowserTab::LocationURL() const {
   return FBrowser ? AddressShownFor(FBrowser->Control()->LocationURL()) : QString();
 }
 
+QString TBrowserTab::SavedAddress() const {
+  const QString shown = LocationURL();
+  return shown.isEmpty() ? FRequestedAddress : shown;
+}
+
 QString TBrowserTab::LocationName() const { return FBrowser ? FBrowser->Control()->LocationName() : QString(); }
 
 void TBrowserTab::PageFileForEditor(std::function<void(const QString& path)> done) {

@@ -243,7 +243,7 @@ void TfrmMain::SaveOpenTabs() {
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);
-    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->LocationURL()});
+    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->SavedAddress()});
   }
   ::SaveOpenTabs(tabs);
 }

@@ -70,6 +70,23 @@ TEST_F(MainWindowTest, TheTabsOfTheLastRunComeBackInTheirOrderAndAreSavedAgainAt
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url3=http://c.test/", "url2=http://b.test/?x=1&y=2", "url1=http://a.test/"}));
 }
 
+// A tab whose page has not arrived yet (a restored tab behind, a slow
+// server) is saved with the address it is loading, not left out.
+TEST_F(MainWindowTest, ATabStillLoadingItsFirstPageIsSavedWithThatAddress) {
+  SaveOpenTabs({{0, false, false, "http://slow.test/"}, {1, false, false, "http://b.test/"}});
+  SetWebBrowserFactory([](QWidget* parent) {
+    auto* control = new TFakeWebBrowser(parent);
+    control->SetDeferred(true);
+    return control;
+  });
+  {
+    TfrmMain window;
+    window.show();
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://b.test/", "url1=http://slow.test/"}));
+}
+
 TEST_F(MainWindowTest, AnAddressGivenAtStartGetsATabOfItsOwnBesideTheRestoredOnes) {
   SaveOpenTabs({{0, false, false, "http://a.test/"}});
   StartupState().StartAddress = "http://given.test/";
