@@ -21,6 +21,7 @@
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/command_line.h"
 #include "shell/startup/hidden_window.h"
+#include "shell/startup/hive_damage.h"
 #include "shell/startup/roles.h"
 #include "shell/startup/session_end.h"
 #include "shell/startup/startup_state.h"
@@ -95,6 +96,7 @@ int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow, TStartupReads& sta
 int main(int argc, char** argv) {
   PrepareQtWebEngine();
   TVarkelionApplication app(argc, argv);
+  ShowHiveDamageOnceTheLoopRuns();
   // Until the window is up, a value of another type than text takes its
   // default; its message is shown once the window is there.
   TStartupReads startupReads(Options());

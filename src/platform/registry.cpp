@@ -97,6 +97,15 @@ class TFileLock {
   int FHandle = -1;
 };
 
+std::function<void(const THiveDamage&)>& HiveDamageListener() {
+  static std::function<void(const THiveDamage&)> listener;
+  return listener;
+}
+
+void TellHiveDamage(const THiveDamage& damage) {
+  if (HiveDamageListener()) HiveDamageListener()(damage);
+}
+
 QString SetAsideName(const QString& path) {
   const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-ddTHHmmss");
   QString name = QString("%1.%2.corrupt").arg(path, stamp);
@@ -191,6 +200,10 @@ void TRegHive::Refresh(bool locked) const {
   }
 }
 
+void SetHiveDamageListener(std::function<void(const THiveDamage&)> listener) {
+  HiveDamageListener() = std::move(listener);
+}
+
 void TRegHive::SetAside(const QString& reason) const {
   TState& state = *FState;
   const QString copy = SetAsideName(FFilePath);
@@ -202,6 +215,7 @@ void TRegHive::SetAside(const QString& reason) const {
   state.Blocked = false;
   std::fprintf(stderr, "Varkelion: the registry file %s is damaged (%s); it was kept as %s and the hive starts empty.\n",
                qPrintable(FFilePath), qPrintable(reason), qPrintable(copy));
+  TellHiveDamage({FFilePath, reason, copy});
 }
 
 void TRegHive::ReadAsEmpty(const QString& reason) const {
@@ -213,6 +227,7 @@ void TRegHive::ReadAsEmpty(const QString& reason) const {
   state.BlockReason = reason + "; it could not be set aside";
   std::fprintf(stderr, "Varkelion: the registry file %s is damaged (%s) and cannot be set aside; it is read as empty.\n",
                qPrintable(FFilePath), qPrintable(reason));
+  TellHiveDamage({FFilePath, reason, QString()});
 }
 
 const TRegHiveData& TRegHive::Current() const {

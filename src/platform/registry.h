@@ -157,6 +157,17 @@ class TRegHive {
   std::unique_ptr<TState> FState;
 };
 
+// A damaged hive file the registry found: it was kept as Copy (empty when it
+// could not be moved) and the hive reads as empty.
+struct THiveDamage {
+  QString File;
+  QString Reason;
+  QString Copy;
+};
+// Told of every damaged hive besides standard error (the application shows
+// it to the person); called on the thread that read the file.
+void SetHiveDamageListener(std::function<void(const THiveDamage&)> listener);
+
 // The three hives of the process.
 class TRegistry {
  public:

@@ -203,21 +203,29 @@ TEST_F(RegistryTest, ADamagedHiveIsKeptAsideAndTheHiveStartsEmpty) {
       {"key path of 100000 levels", "REGEDIT4\n\n[HKEY_CURRENT_USER" + QByteArray("\\a").repeated(100000) + "]\n"},
       {"key path over 16 KB", "REGEDIT4\n\n[HKEY_CURRENT_USER\\" + QByteArray(16 * 1024 + 1, 'k') + "]\n"},
   };
+  QList<THiveDamage> told;
+  SetHiveDamageListener([&](const THiveDamage& damage) { told.append(damage); });
   for (const auto& [name, bytes] : damaged) {
     SCOPED_TRACE(name);
     for (const QString& copy : CorruptCopies()) QFile::remove(FDir.path() + "/" + copy);
     WriteFile(bytes);
+    told.clear();
 
     TRegHive hive(HivePath(), kRoot);
     EXPECT_TRUE(hive.SubKeyNames("").isEmpty());
     ASSERT_EQ(CorruptCopies().size(), 1);
     const QString copy = FDir.path() + "/" + CorruptCopies().first();
     EXPECT_EQ(FileBytes(copy), bytes);
+    ASSERT_EQ(told.size(), 1) << "the person is told once";
+    EXPECT_EQ(told.first().File, HivePath());
+    EXPECT_EQ(told.first().Copy, copy);
+    EXPECT_FALSE(told.first().Reason.isEmpty());
 
     hive.WriteString("A", "fresh", "1");
     EXPECT_EQ(FileBytes(copy), bytes);
     EXPECT_EQ(TRegHive(HivePath(), kRoot).ReadString("A", "fresh"), "1");
   }
+  SetHiveDamageListener({});
 }
 
 TEST_F(RegistryTest, EmptyOrBlankFilesAreEmptyHives) {

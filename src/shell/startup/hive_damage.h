@@ -1,0 +1,6 @@
+#pragma once
+
+// From now on a damaged settings file that the registry sets aside is told
+// to the person (not only on standard error), once the event loop runs: at
+// start that is over the window, in the language chosen by then.
+void ShowHiveDamageOnceTheLoopRuns();
