@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 #include <QtEndian>
 #include <cerrno>
@@ -261,8 +262,11 @@ void TInstanceChannel::ReadFrom(QLocalSocket* socket) {
     return;
   }
   const auto record = DecodeInstanceRecord(socket->read(kHeaderBytes + count));
+  // A handler that waits in a dialog runs the event loop, where a forwarder
+  // that gave up meanwhile takes its connection with it.
+  const QPointer<QLocalSocket> alive(socket);
   if (record) Q_EMIT RequestReceived(*record);
-  Answer(socket, record ? kHandled : kDropped);
+  if (alive) Answer(socket, record ? kHandled : kDropped);
 }
 
 TForwardResult SendToRunningInstance(const QString& className, const TInstanceRecord& record,

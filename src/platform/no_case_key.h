@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
 #include <cstddef>
 
 // A name that compares and hashes without regard to letter case while keeping
@@ -17,19 +18,21 @@ inline char16_t FoldCaseUnit(char16_t unit) {
   return char16_t(QChar::toCaseFolded(char32_t(unit)));
 }
 
-inline size_t qHash(const TNoCaseKey& key, size_t seed = 0) noexcept {
-  size_t hash = seed ^ size_t(key.Text.size());
-  for (const QChar c : key.Text) hash = hash * 31 + FoldCaseUnit(c.unicode());
+// The hash and the comparison of TNoCaseKey, also for names held as views.
+inline size_t NoCaseHash(QStringView text, size_t seed = 0) noexcept {
+  size_t hash = seed ^ size_t(text.size());
+  for (const QChar c : text) hash = hash * 31 + FoldCaseUnit(c.unicode());
   return hash;
 }
 
-inline bool operator==(const TNoCaseKey& a, const TNoCaseKey& b) noexcept {
-  const qsizetype size = a.Text.size();
-  if (size != b.Text.size()) return false;
-  const QChar* left = a.Text.constData();
-  const QChar* right = b.Text.constData();
+inline bool EqualNoCase(QStringView a, QStringView b) noexcept {
+  const qsizetype size = a.size();
+  if (size != b.size()) return false;
   for (qsizetype i = 0; i < size; ++i)
-    if (left[i] != right[i] && FoldCaseUnit(left[i].unicode()) != FoldCaseUnit(right[i].unicode()))
-      return false;
+    if (a[i] != b[i] && FoldCaseUnit(a[i].unicode()) != FoldCaseUnit(b[i].unicode())) return false;
   return true;
 }
+
+inline size_t qHash(const TNoCaseKey& key, size_t seed = 0) noexcept { return NoCaseHash(key.Text, seed); }
+
+inline bool operator==(const TNoCaseKey& a, const TNoCaseKey& b) noexcept { return EqualNoCase(a.Text, b.Text); }

@@ -34,18 +34,7 @@ void ThrowIfUnstorable(const QString& key, const QString& name) {
 }
 
 // Agrees with TNoCaseKey: letter case does not count.
-size_t ChildHash(int parent, QStringView name) {
-  size_t hash = size_t(parent + 2) * 0x9E3779B97F4A7C15ull;
-  for (const QChar c : name) hash = hash * 31 + FoldCaseUnit(c.unicode());
-  return hash;
-}
-
-bool SameName(QStringView a, QStringView b) {
-  if (a.size() != b.size()) return false;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (a[i] != b[i] && FoldCaseUnit(a[i].unicode()) != FoldCaseUnit(b[i].unicode())) return false;
-  return true;
-}
+size_t ChildHash(int parent, QStringView name) { return NoCaseHash(name, size_t(parent + 2) * 0x9E3779B97F4A7C15ull); }
 }  // namespace
 
 void TRegHiveData::TKey::ReindexValues() {
@@ -64,7 +53,7 @@ QString TRegHiveData::UnstorableReason(const QString& key, const QString& name) 
 int TRegHiveData::ChildOf(int parent, QStringView name) const {
   const auto [first, last] = FChildren.equal_range(ChildHash(parent, name));
   for (auto it = first; it != last; ++it)
-    if (FKeys[*it].Parent == parent && SameName(FKeys[*it].Name, name)) return *it;
+    if (FKeys[*it].Parent == parent && EqualNoCase(FKeys[*it].Name, name)) return *it;
   return -1;
 }
 

@@ -3,13 +3,12 @@
 #include "settings/options.h"
 
 namespace {
-QString BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 QString NameOf(const char* name) { return QString::fromLatin1(name); }
 }  // namespace
 
 void TOptionMirror::Read(std::initializer_list<TBoolOption> options) {
   for (const TBoolOption option : options)
-    FRead.insert(NameOf(OptionRecord(option).Name), BoolText(FOptions.GetBool(option)));
+    FRead.insert(NameOf(OptionRecord(option).Name), TVKOptions::BoolText(FOptions.GetBool(option)));
 }
 
 void TOptionMirror::Read(std::initializer_list<TIntOption> options) {
@@ -17,7 +16,9 @@ void TOptionMirror::Read(std::initializer_list<TIntOption> options) {
     FRead.insert(NameOf(OptionRecord(option).Name), TVKOptions::IntText(option, FOptions.GetInt(option)));
 }
 
-void TOptionMirror::Store(TBoolOption option, bool value) { Queue(NameOf(OptionRecord(option).Name), BoolText(value)); }
+void TOptionMirror::Store(TBoolOption option, bool value) {
+  Queue(NameOf(OptionRecord(option).Name), TVKOptions::BoolText(value));
+}
 
 void TOptionMirror::Store(TIntOption option, qint32 value) {
   Queue(NameOf(OptionRecord(option).Name), TVKOptions::IntText(option, value));

@@ -103,9 +103,9 @@ bool TVKOptions::ReadBoolValue(const QString& name, bool defaultValue) const {
   return ReadIntValue(name, defaultValue ? 1 : 0) != 0;
 }
 
-void TVKOptions::WriteBoolValue(const QString& name, bool value) {
-  WriteStrValue(name, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
+void TVKOptions::WriteBoolValue(const QString& name, bool value) { WriteStrValue(name, BoolText(value)); }
+
+QString TVKOptions::BoolText(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
 qint32 TVKOptions::ReadIntValue(const QString& name, qint32 defaultValue) const {
   const std::optional<QString> text = StoredText(kSettingsKey, name);

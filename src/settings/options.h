@@ -45,7 +45,9 @@ class TVKOptions {
   // Several values (name, text) of the settings key as one registry write.
   void WriteStrValues(const QList<QPair<QString, QString>>& values);
 
-  // The text an integer option is stored as (NewAction is kept in 0..2).
+  // The text a boolean ("1", "0") and an integer option are stored as
+  // (NewAction is kept in 0..2).
+  static QString BoolText(bool value);
   static QString IntText(TIntOption option, qint32 value);
 
   TAutoCompleteStyle GetAutoCompleteStyle() const;

@@ -191,6 +191,26 @@ TEST(InstanceChannel, DropsAConnectionThatSendsNoWholeRecordWithinSeconds) {
   EXPECT_EQ(Forward({TInstanceKind::NewTab, "http://y/"}), TForwardResult::Delivered);
 }
 
+// A handler that waits in a dialog runs the event loop; a forwarder that
+// gives up meanwhile takes its connection with it, and the channel answers
+// no connection that is gone.
+TEST(InstanceChannel, AForwarderThatLeavesWhileItsRecordIsHandledIsNotAnswered) {
+  TInstanceChannel channel(kChannel);
+  ASSERT_EQ(channel.Listen(), TListenResult::Listening);
+  const int end = ConnectRaw();
+  ASSERT_GE(end, 0);
+  int handled = 0;
+  QObject::connect(&channel, &TInstanceChannel::RequestReceived, [&](const TInstanceRecord&) {
+    if (++handled > 1) return;
+    close(end);
+    WaitFor([] { return false; }, 500);
+  });
+  const QByteArray record = EncodeInstanceRecord({TInstanceKind::NewTab, "http://x/"});
+  ASSERT_EQ(write(end, record.constData(), size_t(record.size())), record.size());
+  ASSERT_TRUE(WaitFor([&] { return handled == 1; }, 5000));
+  EXPECT_EQ(Forward({TInstanceKind::NewTab, "http://y/"}), TForwardResult::Delivered);
+}
+
 TEST(InstanceChannel, ManyIdleConnectionsWithFewDescriptorsLeaveTheChannelWithItsInstance) {
   TInstanceChannel channel(kChannel);
   ASSERT_EQ(channel.Listen(), TListenResult::Listening);

@@ -4,7 +4,6 @@
 #include <QVBoxLayout>
 
 #include "settings/options.h"
-#include "util/errors.h"
 
 TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* parent)
     : QWidget(parent), FBrowser(CreateWebBrowser(this)), FControlHistory(*FBrowser), FRecorder(FControlHistory) {
@@ -29,10 +28,7 @@ TKelionBrowser::TKelionBrowser(const QStringList& helperClassIds, QWidget* paren
 
 TKelionBrowser::~TKelionBrowser() { FBrowser->SetHost(nullptr); }
 
-void TKelionBrowser::SetHost(TWebBrowserHost* host) {
-  if (host && FHost && host != FHost) throw EVarkelionError("The page engine control has a host already.");
-  FHost = host;
-}
+void TKelionBrowser::SetHost(TWebBrowserHost* host) { TWebBrowserHost::Take(FHost, host); }
 
 // There is no helper-object mechanism in this engine, so no identifier names
 // anything that could be loaded.

@@ -20,7 +20,7 @@ QString OpenedDownloadsFolder() {
 
 void RemoveOldDownloadFiles() {
   const QDateTime dayAgo = QDateTime::currentDateTime().addDays(-1);
-  for (const QString& path : {OpenedFolderPath(), HoldingDownloadsFolder()})
+  for (const QString& path : {OpenedFolderPath(), HoldingDownloadsPath()})
     for (const QFileInfo& file : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
       if (file.lastModified() < dayAgo) QFile::remove(file.filePath());
 }

@@ -56,7 +56,7 @@ bool TDownload::Claim() {
   if (FClaimed) return true;
   const QString folder = HoldingDownloadsFolder();
   if (folder.isEmpty()) {
-    FErrorText = QString("The folder %1 cannot be made.").arg(CacheFolder() + "/Unanswered");
+    FErrorText = QString("The folder %1 cannot be made.").arg(HoldingDownloadsPath());
     return false;
   }
   FClaimed = true;
@@ -170,8 +170,10 @@ QList<TDownload*> TEngineDownloads::Downloads() const {
   return findChildren<TDownload*>(Qt::FindDirectChildrenOnly);
 }
 
+QString HoldingDownloadsPath() { return CacheFolder() + "/Unanswered"; }
+
 QString HoldingDownloadsFolder() {
-  const QString folder = CacheFolder() + "/Unanswered";
+  const QString folder = HoldingDownloadsPath();
   if (!QDir().mkpath(folder)) return QString();
   QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return folder;

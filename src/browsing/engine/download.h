@@ -108,7 +108,10 @@ class TDownload : public QObject {
 };
 
 // Where claimed downloads gather their data until they are answered: a
-// folder of the user's own under the cache folder.
+// folder of the user's own under the cache folder. The path names it; the
+// folder is made (and made private) by HoldingDownloadsFolder, which
+// answers empty when it cannot be.
+QString HoldingDownloadsPath();
 QString HoldingDownloadsFolder();
 
 // The process's downloads. The engine announces each request here; the

@@ -40,10 +40,12 @@ TWebBrowser* CreateWebBrowser(QWidget* parent) {
   return InstalledFactory()(parent);
 }
 
-void TWebBrowser::SetHost(TWebBrowserHost* host) {
-  if (host && FHost && host != FHost) throw EVarkelionError("The page engine control has a host already.");
-  FHost = host;
+void TWebBrowserHost::Take(TWebBrowserHost*& slot, TWebBrowserHost* host) {
+  if (host && slot && host != slot) throw EVarkelionError("The page engine control has a host already.");
+  slot = host;
 }
+
+void TWebBrowser::SetHost(TWebBrowserHost* host) { TWebBrowserHost::Take(FHost, host); }
 
 bool TWebBrowser::HostAllowsNavigation(TFrameId frame, const QString& url, const QString& targetFrameName) {
   return !FHost || FHost->BeforeNavigate2(frame, url, targetFrameName) == TWebBrowserHost::TNavigation::Proceed;

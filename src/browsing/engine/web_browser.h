@@ -63,6 +63,10 @@ class TWebBrowserHost {
   // The page asks for a new window: the control that is to show it (it then
   // receives the window's first navigation), or nullptr to refuse it.
   virtual TWebBrowser* NewWindow2() = 0;
+
+  // Puts host into slot, the one host of a control (nullptr empties it).
+  // Throws EVarkelionError when slot holds another host already.
+  static void Take(TWebBrowserHost*& slot, TWebBrowserHost* host);
 };
 
 // The page engine control: one page with its history. The program calls its

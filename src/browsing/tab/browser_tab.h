@@ -12,7 +12,7 @@ class TTabOwner;
 // One page of the main window's tab strip: it owns the control wrapper that
 // fills it and keeps the state the rest of the program reads (caption and
 // sticky title, lock, load state and progress, tab image, zone, secure and
-// privacy flags, back/forward availability, the popup-guard counters). The
+// privacy flags, back/forward availability, the popup-guard flags). The
 // owner inserts it into the strip and makes it the active page. It answers
 // its control's questions (the wrapper's host).
 class TBrowserTab : public QFrame, private TWebBrowserHost {

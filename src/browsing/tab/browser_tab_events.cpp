@@ -87,10 +87,11 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
 
 TWebBrowser* TBrowserTab::NewWindow2() { return FOwner.NewWindowRequested(this); }
 
-// The page's source opens as the page's own "view source" opens it: in a
-// new window of the page, which the owner gives as it gives every other.
+// The person's own command, not a page's request for a window: the source
+// opens in a new tab where the owner puts every other one (behind, or in
+// front with NewInFront), never through the popup decision.
 void TBrowserTab::OpenSource(const QString& address) {
-  if (TWebBrowser* control = NewWindow2()) control->Navigate(address);
+  if (TBrowserTab* tab = FOwner.NewTabBehind()) tab->NavigateTo(address);
 }
 
 bool TBrowserTab::AcceptFirstNavigation(const QString& url) {

@@ -46,8 +46,9 @@ void TStatusPresenter::ShowTab(const TBrowserTab* tab) {
   FState.SecureImage = level > 0 ? ZoneImages::kSecureLock : -1;
   FState.Encryption = EncryptionText(level);
   FState.PrivacyImage = tab && tab->PrivacyImpacted() ? ZoneImages::kPrivacy : -1;
-  FState.ZoneName = ZoneName(tab ? tab->Zone() : -1);
-  FState.ZoneImage = FState.ZoneName.isEmpty() ? -1 : tab->Zone();
+  const int zone = tab ? tab->Zone() : -1;
+  FState.ZoneName = ZoneName(zone);
+  FState.ZoneImage = FState.ZoneName.isEmpty() ? -1 : zone;
   // The hint over an owner-drawn panel is its text.
   FBar.SetPanelText(spSecure, FState.Encryption);
   FBar.SetPanelText(spPrivacy, FState.PrivacyImage >= 0 ? PrivacyPanelHint() : QString());

@@ -66,3 +66,30 @@ TEST(DownloadFolders, LeftoversOlderThanADayAreRemoved) {
   EXPECT_EQ(opened.entryList(QDir::Files | QDir::Hidden), QStringList({"this morning.pdf"}));
   EXPECT_EQ(held.entryList(QDir::Files | QDir::Hidden), QStringList({"asking now.zip.part"}));
 }
+
+// The sweep looks into its own folders only: a holding folder that cannot be
+// made (a file stands in its place) must not turn the sweep on the working
+// folder.
+TEST(DownloadFolders, TheSweepTouchesNothingOutsideItsFolders) {
+  const QString held = HoldingDownloadsPath();
+  QDir(held).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(held).absolutePath()));
+  QFile blocker(held);
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  const QString working = QDir::currentPath();
+  const QString elsewhere = QFileInfo(held).absolutePath() + "/working";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  QFile old(elsewhere + "/old.txt");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("kept");
+  old.close();
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addDays(-7), QFileDevice::FileModificationTime));
+  old.close();
+  ASSERT_TRUE(QDir::setCurrent(elsewhere));
+  RemoveOldDownloadFiles();
+  QDir::setCurrent(working);
+  QFile::remove(held);
+  EXPECT_TRUE(QFile::exists(elsewhere + "/old.txt"));
+}

@@ -177,7 +177,7 @@ TEST_F(QtWebBrowserTest, SubFramesCancelAndTitleChanges) {
 }
 
 // A refused navigation, typed or clicked, is asked for once and starts no
-// load: a listener that opens the address elsewhere opens it once, and the
+// load: a host that opens the address elsewhere opens it once, and the
 // page shown reports no progress.
 TEST_F(QtWebBrowserTest, ARefusedNavigationIsAskedOnceAndStartsNoLoad) {
   Load(*FControl, FServer.Url("/a.htm"));

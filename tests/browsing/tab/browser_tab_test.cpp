@@ -140,6 +140,18 @@ TEST_F(BrowserTabTest, ScriptAddressesStartNoLoad) {
   EXPECT_TRUE(FOwner.LogOf({"AddressNavigated", "RefreshIndicators"}).isEmpty());
 }
 
+// View Source is the person's command: its tab is no page's request for a
+// window, so an owner that refuses every such request still gives it.
+TEST_F(BrowserTabTest, ViewSourceOpensANewTabBehindWithoutAskingForAWindow) {
+  TBrowserTab* tab = FOwner.Add();
+  Load(tab, "http://s/page");
+  tab->ViewSource();
+  ASSERT_EQ(FOwner.Tabs.size(), 2);
+  EXPECT_EQ(Control(FOwner.Tabs[1]).LocationURL(), "view-source:http://s/page");
+  EXPECT_EQ(FOwner.Active, tab);
+  EXPECT_EQ(FOwner.LogOf({"NewWindowRequested", "NewTabBehind"}), QStringList({"NewTabBehind"}));
+}
+
 // A locked tab keeps its page; every request opens in a new tab behind it.
 TEST_F(BrowserTabTest, ALockedTabHandsEveryNavigationToANewTabBehind) {
   const std::pair<const char*, QString> requests[] = {

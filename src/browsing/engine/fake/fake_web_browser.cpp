@@ -93,9 +93,7 @@ void TFakeWebBrowser::Stop() {
   if (!FPending) return;
   const TPendingLoad load = *std::exchange(FPending, std::nullopt);
   if (!FHasDocument) Commit(load);
-  FReadyState = TReadyState::Complete;
-  Q_EMIT DownloadComplete();
-  Q_EMIT DocumentComplete(Application(), FUrl);
+  EndWithoutDocument();
 }
 
 void TFakeWebBrowser::Complete() {

@@ -25,9 +25,8 @@ bool RunGuarded(Work&& work) {
     std::forward<Work>(work)();
     return true;
   } catch (...) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [failure = std::current_exception()] {
-      RunReportingErrors([&] { std::rethrow_exception(failure); });
-    });
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [failure = std::current_exception()] { ReportException(failure); });
     return false;
   }
 }

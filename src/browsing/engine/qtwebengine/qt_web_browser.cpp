@@ -257,8 +257,8 @@ bool TQtWebBrowser::IsRefusedLoad(const QWebEngineLoadingInfo& info) {
 }
 
 // The engine loads about:blank (and other empty documents) without asking
-// acceptNavigationRequest first; the control's listeners still hear of the
-// navigation, as they do for every other document.
+// acceptNavigationRequest first; the host is still asked about the
+// navigation, as it is for every other document.
 void TQtWebBrowser::AnnounceUnrequestedLoad(const QUrl& url) {
   if (!HostAllowsNavigation(Application(), url.toString())) {
     FPage->triggerAction(QWebEnginePage::Stop);

@@ -119,7 +119,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   bool FTopCommitted = false;
   bool FHasDocument = false;
   bool FLoading = false;
-  // The last top-frame request the listeners refused, until the next load
+  // The last top-frame request the host refused, until the next load
   // starts; and the load the engine starts for it all the same, until it ends.
   QUrl FRefusedRequest;
   QUrl FRefusedLoad;
