@@ -30,7 +30,7 @@ done
 failed=0
 for ((job = 0; job < jobs; ++job)); do
   wait "${pids[$job]}" || failed=1
-  grep -E '^crash trials:|^left over:' "$logs/$job.log" || true
+  grep -E '^crash trials:' "$logs/$job.log" || true
   if grep -q '\[  FAILED  \]' "$logs/$job.log"; then
     failed=1
     grep -E 'trial [0-9]+|the final start|Failure|Expected|Which is' "$logs/$job.log" | head -40
@@ -41,11 +41,16 @@ awk '/^crash trials:/ {
          if ($(i + 1) == "kills") kills += $i
          if ($(i + 1) == "files" && $(i + 2) == "checked,") files += $i
          if ($(i + 1) == "restarts") restarts += $i
+         if ($(i + 1) == "temporary" && $(i + 3) == "left") left += $i
+         if ($(i + 1) == "still") still += $i
          if ($i == "last.dat" || $i == "user.reg" || $i == "machine.reg" || $i == "classes.reg" || $i ~ /\.(dat|kgf)$/)
            if ($(i + 1) ~ /^[0-9]+;?$/) { met += $(i + 1) + 0 }
        }
      }
-     END { printf "total: %d kills, %d on a save'\''s temporary file, %d files checked, %d restarts verified\n", kills, met, files, restarts }' \
+     END {
+       printf "total: %d kills, %d on a save'\''s temporary file, %d files checked, %d restarts verified, ", kills, met, files, restarts
+       printf "%d temporary files left by kills, %d still there at the end\n", left, still
+     }' \
   "$logs"/*.log
 echo "logs: $logs"
 exit "$failed"

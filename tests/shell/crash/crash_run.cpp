@@ -83,6 +83,7 @@ void TCrashRun::FinalStart() {
   if (StartAndVerify(browser, "the final start") && browser.Terminate() != 0)
     FTally.Faults << "the final start did not end cleanly";
   CheckAfterKill(browser, "the final start");
+  FTally.TemporariesAtEnd = CheckProfile(FKnownSets).LeftOverTemporaries.size();
 }
 
 // The start comes up as the browser (no channel or lock of a killed run

@@ -23,6 +23,7 @@ struct TCrashTally {
   QMap<QString, int> TemporaryKills;
   int FilesChecked = 0;
   QSet<QString> LeftOverTemporaries;  // a save's temporary files found after a kill
+  int TemporariesAtEnd = 0;           // of those, still there after the final start
   int Restarts = 0;  // starts that came up, restored and took a forwarded address
   QStringList Faults;
 };

@@ -50,9 +50,8 @@ TEST(CrashTrials, EveryKillLeavesTheFilesWholeAndTheNextStartRestores) {
   std::printf("); temporary files met:");
   for (auto file = tally.TemporaryKills.begin(); file != tally.TemporaryKills.end(); ++file)
     std::printf(" %s %d", qPrintable(file.key()), file.value());
-  std::printf("; %d files checked, %d restarts verified, %d temporary files left over\n", tally.FilesChecked,
-              tally.Restarts, int(tally.LeftOverTemporaries.size()));
-  for (const QString& file : tally.LeftOverTemporaries) std::printf("left over: %s\n", qPrintable(file));
+  std::printf("; %d files checked, %d restarts verified, %d temporary files left by kills, %d still there at the end\n",
+              tally.FilesChecked, tally.Restarts, int(tally.LeftOverTemporaries.size()), tally.TemporariesAtEnd);
   std::fflush(stdout);
   EXPECT_EQ(tally.Faults, QStringList()) << "seed " << seed;
 }
