@@ -24,6 +24,7 @@
 
 #include "platform/folders.h"
 #include "platform/registry_counter.h"
+#include "platform/save_leftovers.h"
 
 namespace {
 // What identifies one version of the file: it is replaced by a rename on
@@ -248,6 +249,8 @@ void TRegHive::Change(const QString& what, const std::function<bool(TRegHiveData
         QString("%1 cannot be saved: the file %2 cannot be read (%3).").arg(target, FFilePath, state.BlockReason));
   TRegHiveData next = state.Data;
   if (!change(next)) return;
+  // Under the lock no other save of this hive is under way.
+  RemoveLeftOverSaves(FFilePath, 0);
   QSaveFile file(FFilePath);
   const QByteArray bytes = next.Serialize(FRootName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include "platform/save_leftovers.h"
 #include "util/errors.h"
 #include "util/text_codec.h"
 
@@ -55,6 +56,9 @@ QStringList LoadListFile(const QString& path) {
 }
 
 void SaveListFile(const QString& path, const QStringList& list) {
+  // Another process may be saving the same list at this moment; its
+  // temporary file is younger than this.
+  RemoveLeftOverSaves(path, 60000);
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) throw EFileError(FileErrorText("write", path, file.errorString()));
   const QByteArray bytes = FormatListText(list);

@@ -228,6 +228,23 @@ TEST_F(RegistryTest, ADamagedHiveIsKeptAsideAndTheHiveStartsEmpty) {
   SetHiveDamageListener({});
 }
 
+// Every save of the hive takes its lock, so a temporary file found under it
+// is what a killed save left; the next write removes it and nothing else.
+TEST_F(RegistryTest, AWriteRemovesTheTemporaryFileOfAKilledSave) {
+  WriteFile("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software]\n\"a\"=\"old\"\n");
+  for (const char* name : {"user.reg.Ab12Cd", "user.reg.2026-01-01T000000.corrupt", "machine.reg.Ab12Cd"}) {
+    QFile file(FDir.path() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("REGEDIT4\n");
+  }
+  TRegHive hive(HivePath(), kRoot);
+  hive.WriteString("Software", "a", "new");
+  EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files),
+            QStringList({"machine.reg.Ab12Cd", "registry.seq", "user.reg", "user.reg.2026-01-01T000000.corrupt",
+                         "user.reg.lock"}));
+  EXPECT_EQ(hive.ReadString("Software", "a"), "new");
+}
+
 TEST_F(RegistryTest, EmptyOrBlankFilesAreEmptyHives) {
   for (const QByteArray& bytes : {QByteArray(), QByteArray("\n \r\n"), QByteArray("REGEDIT4\n")}) {
     WriteFile(bytes);

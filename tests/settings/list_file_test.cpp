@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -116,6 +117,21 @@ TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileIntact) {
   EXPECT_TRUE(thrown);
   EXPECT_EQ(ReadBytes("search.dat"), "old=1\r\n");
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList({"search.dat"}));
+}
+
+// A save's temporary file that a killed process left behind goes with the
+// next save once it is old enough that no other process can be writing it.
+TEST_F(ListFileTest, ASaveRemovesATemporaryFileAKilledSaveLeftButNotOneInProgress) {
+  WriteBytes("last.dat.Ab12Cd", "url1=killed\r\n");
+  WriteBytes("last.dat.Xy34Zw", "url1=saving\r\n");
+  WriteBytes("last.dat.lock", "");
+  QFile old(Path("last.dat.Ab12Cd"));
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+  old.close();
+
+  SaveListFile(Path("last.dat"), {"url1=a"});
+  EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files), QStringList({"last.dat", "last.dat.lock", "last.dat.Xy34Zw"}));
 }
 
 TEST(NameValueList, LooksUpNamesIgnoringCaseAndTheFirstMatchWins) {

@@ -57,11 +57,22 @@ bool TBrowserProcess::WaitForActiveUrl(const QString& url, int timeoutMs) const 
 }
 
 int TBrowserProcess::Terminate(int timeoutMs) {
-  ::kill(static_cast<pid_t>(FProcess.processId()), SIGTERM);
+  Signal(SIGTERM);
   if (FProcess.waitForFinished(timeoutMs)) return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -1;
   FProcess.kill();
   FProcess.waitForFinished();
   return -1;
+}
+
+// A process that has ended has no id (0), and kill(0) would signal our own
+// process group.
+void TBrowserProcess::Signal(int signal) const {
+  const qint64 pid = FProcess.processId();
+  if (pid > 0) ::kill(static_cast<pid_t>(pid), signal);
+}
+
+bool TBrowserProcess::WaitForEnd(int timeoutMs) {
+  return FProcess.state() == QProcess::NotRunning || FProcess.waitForFinished(timeoutMs);
 }
 
 int RunBrowserToEnd(const QStringList& arguments, int timeoutMs) {

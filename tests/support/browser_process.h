@@ -32,6 +32,10 @@ class TBrowserProcess {
   // SIGTERM, then waits for the end; answers the exit code (-1 when it
   // did not end in time and was killed).
   int Terminate(int timeoutMs = 30000);
+  // Sends a signal without waiting (SIGKILL at a chosen moment).
+  void Signal(int signal) const;
+  // Waits until the process has ended; false when it is still running.
+  bool WaitForEnd(int timeoutMs = 30000);
 
  private:
   mutable QProcess FProcess;

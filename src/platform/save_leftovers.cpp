@@ -1,0 +1,32 @@
+#include "platform/save_leftovers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+
+namespace {
+
+// Paths already swept in this process: a leftover comes only from a process
+// that died, so one look per file and run is enough.
+bool FirstSweepOf(const QString& path) {
+  static QMutex mutex;
+  static QSet<QString> swept;
+  const QMutexLocker locker(&mutex);
+  if (swept.contains(path)) return false;
+  swept.insert(path);
+  return true;
+}
+
+}  // namespace
+
+void RemoveLeftOverSaves(const QString& path, qint64 olderThanMs) {
+  const QFileInfo target(path);
+  if (!FirstSweepOf(target.absoluteFilePath())) return;
+  const QDir folder = target.absoluteDir();
+  const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-olderThanMs);
+  const QString pattern = target.fileName() + QStringLiteral(".??????");
+  for (const QFileInfo& leftover : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
+    if (leftover.lastModified().toUTC() <= before) QFile::remove(leftover.absoluteFilePath());
+}
