@@ -80,6 +80,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
   FSaveTimer = new TSaveScheduler([] { return QDateTime::currentDateTime(); }, [this] { SaveOpenTabs(); }, this);
   FSaveTimer->Start();
+  SaveSoonAfterTabChanges();
   FInputFilter = new TMainInputFilter(*this);
   qApp->installEventFilter(FInputFilter);
   FTabs->UpdateCaption();
@@ -145,11 +146,23 @@ void TfrmMain::BuildLayout() {
 }
 
 // What the window adds to every new tab: the page's own request to close
-// its window.
+// its window, and a save of the open tabs soon after the page moves on.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
   if (!tab->Browser()) return;
   TWebBrowser* control = tab->Browser()->Control();
   connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
+  connect(control, &TWebBrowser::NavigateComplete2, tab, [this, control](TFrameId frame, const QString&) {
+    if (frame == control->Application() && FSaveTimer) FSaveTimer->TabsChanged();
+  });
+}
+
+// A tab opened, closed or moved is saved a moment later, not only by the
+// minute's tick, so that a killed process keeps its tabs.
+void TfrmMain::SaveSoonAfterTabChanges() {
+  const auto changed = [this] { FSaveTimer->TabsChanged(); };
+  connect(FTabs.get(), &TTabManager::PageInserted, FSaveTimer, changed);
+  connect(FTabs.get(), &TTabManager::PageRemoved, FSaveTimer, changed);
+  connect(FTabs.get(), &TTabManager::PageMoved, FSaveTimer, changed);
 }
 
 // Drop on the strip: on the active tab the text opens in a new tab, on

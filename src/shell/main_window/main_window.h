@@ -157,6 +157,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
+  void SaveSoonAfterTabChanges();
 
   std::unique_ptr<TTabManager> FTabs;
   TCommandTable* FCommands = nullptr;
