@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/error_boundary.h"
 #include "groups/kelion_group_file.h"
 #include "settings/list_file.h"
 #include "settings/options.h"
@@ -22,6 +23,7 @@ class TStartPages {
     if (!FRequest.StartAddress.isEmpty()) OpenStartAddress();
     if (!FRequest.PendingAddress.isEmpty() && !FRequest.NoHome)
       FHost.NavigateTo(TStartTab::New, FRequest.PendingAddress);
+    if (!FRestoredFrom.isEmpty()) ReportError(RestoredTabsMessage(FRestoredFrom));
     if (FReadError) std::rethrow_exception(FReadError);
   }
 
@@ -70,11 +72,12 @@ class TStartPages {
     if (!opened) FHost.GoBlank(TakeTab());
   }
 
-  // An unreadable last.dat restores nothing, and the start goes on: the
-  // address the program was started with still opens before the error shows.
+  // An unreadable last.dat without a good copy restores nothing, and the
+  // start goes on: the address the program was started with still opens
+  // before the error shows.
   QStringList ReadOpenTabs() {
     try {
-      return LoadOpenTabs();
+      return LoadOpenTabs(&FRestoredFrom);
     } catch (const EFileError&) {
       FReadError = std::current_exception();
       return {};
@@ -103,6 +106,7 @@ class TStartPages {
   const TStartRequest& FRequest;
   bool FUsed = false;
   std::exception_ptr FReadError;
+  QString FRestoredFrom;  // the good copy last.dat came back from, if it did
 };
 }  // namespace
 
