@@ -21,8 +21,10 @@
 #include "shell/main_window/status_presenter.h"
 #include "shell/main_window/tab_strip_binding.h"
 #include "shell/open_tabs/last_tabs.h"
+#include "shell/open_tabs/run_marker.h"
 #include "shell/open_tabs/save_scheduler.h"
 #include "shell/open_tabs/start_pages.h"
+#include "shell/open_tabs/tabs_question.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/tab_colors.h"
@@ -229,6 +231,9 @@ void TfrmMain::FormShow() {
   StartupState().StartAddress.clear();
   const QStringList pending = StartupState().TakePendingAddresses();
   if (!pending.isEmpty()) request.PendingAddress = pending.first();
+  int uncleanEnds = 0;
+  RunReportingErrors([&] { uncleanEnds = TRunMarker().Begin(); });
+  request.CrashLoop = IsCrashLoop(uncleanEnds);
   TMainStartPages host(*this);
   RunReportingErrors([&] { OpenStartPages(host, request); });
   if (!request.NoHome)
@@ -253,6 +258,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::SaveOpenTabs() {
+  if (FTabsQuestion) return;
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);

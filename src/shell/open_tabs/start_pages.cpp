@@ -62,6 +62,10 @@ class TStartPages {
   // the tabs back left to right. A line that names no address opens nothing.
   void RestoreLastTabs() {
     const TNameValueList list(ReadOpenTabs());
+    if (FRequest.CrashLoop && HasOpenTab(list.Lines())) {
+      FHost.AskWhichTabs(TakeTab(), list.Lines());
+      return;
+    }
     bool opened = false;
     for (qsizetype i = list.Lines().size() - 1; i >= 0; --i) {
       const QString address = list.ValueOf(TNameValueList::NameOf(list.Lines()[i]));
