@@ -258,7 +258,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::SaveOpenTabs() {
-  if (FTabsQuestion) return;
+  if (TabsQuestionOpen()) return;
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);

@@ -164,6 +164,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
   void SaveSoonAfterTabChanges();
+  bool TabsQuestionOpen();
   bool TakeTabsAnswer(const QString& url);
   void OpenChosenTabs(const TTabsAnswer& answer);
 

@@ -17,15 +17,26 @@ void TfrmMain::AskWhichTabs(TBrowserTab* tab, const QStringList& openTabLines) {
   tab->NavigateTo(FTabsQuestion->PageAddress(QuestionPageUrl()));
 }
 
+// The question is open while its tab shows it: closing that tab, or going
+// elsewhere in it, leaves the question unanswered, and the tabs are saved
+// again from then on.
+bool TfrmMain::TabsQuestionOpen() {
+  if (FTabsQuestion && (!FTabsQuestionTab || FTabsQuestionTab->Closing)) FTabsQuestion.reset();
+  return FTabsQuestion != nullptr;
+}
+
 // Called for every address the active tab goes to while the question is
 // open: the question page itself and its answer are no addresses to
 // remember. The answer is carried out after the navigation's own callback
 // has returned, since it reloads and opens tabs.
 bool TfrmMain::TakeTabsAnswer(const QString& url) {
-  if (!FTabsQuestion) return false;
+  if (!TabsQuestionOpen()) return false;
   if (url.startsWith(QuestionPageUrl() + u'#')) return true;
   const std::optional<TTabsAnswer> answer = FTabsQuestion->AnswerIn(QuestionPageUrl(), url);
-  if (!answer) return false;
+  if (!answer) {
+    if (GetActivePage() == FTabsQuestionTab) FTabsQuestion.reset();
+    return false;
+  }
   FTabsQuestion.reset();
   TVKDelayedExec::Run(this, 0, [this, chosen = *answer] { OpenChosenTabs(chosen); });
   return true;

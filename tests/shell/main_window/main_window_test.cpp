@@ -159,6 +159,16 @@ TEST_F(CrashLoopStartTest, StartFreshOpensTheHomePageAndLeavesTheSavedTabsUnopen
   EXPECT_FALSE(Addresses(window).contains("http://a.test/"));
 }
 
+TEST_F(CrashLoopStartTest, GoingElsewhereInTheQuestionsTabLeavesItUnansweredAndSavesTheTabsAgain) {
+  {
+    TfrmMain window;
+    window.show();
+    window.GetActivePage()->NavigateTo("http://elsewhere.test/");
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url1=http://elsewhere.test/"}));
+}
+
 TEST_F(CrashLoopStartTest, ClosingWithoutAnAnswerKeepsTheListAndTheNextStartRestoresIt) {
   {
     TfrmMain window;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunMarker, AMarkerCutShortStillCountsAsOneUncleanEnd) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/running.dat";
-  for (const QByteArray bytes : {QByteArray(), QByteArray(16, '\0'), QByteArray("UncleanEnds=-7\r\n")}) {
+  for (const QByteArray& bytes : {QByteArray(), QByteArray(16, '\0'), QByteArray("UncleanEnds=-7\r\n")}) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
