@@ -23,6 +23,7 @@
 #include <limits>
 
 #include "platform/folders.h"
+#include "platform/good_copies.h"
 #include "platform/registry_counter.h"
 #include "platform/save_leftovers.h"
 
@@ -106,6 +107,10 @@ std::function<void(const THiveDamage&)>& HiveDamageListener() {
 void TellHiveDamage(const THiveDamage& damage) {
   if (HiveDamageListener()) HiveDamageListener()(damage);
 }
+
+// After a write, under the hive's lock: the file just written is a good copy
+// to go back to should a later one be damaged.
+void KeepGoodCopyOfHive(const QString& path) { KeepGoodCopy(path, QDateTime::currentDateTime()); }
 
 QString SetAsideName(const QString& path) {
   const QString stamp = QDateTime::currentDateTime().toString("yyyy-MM-ddTHHmmss");
@@ -255,6 +260,7 @@ void TRegHive::Change(const QString& what, const std::function<bool(TRegHiveData
   const QByteArray bytes = next.Serialize(FRootName);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
     throw ERegistryWriteError(QString("%1 cannot be saved in %2: %3").arg(target, FFilePath, file.errorString()));
+  KeepGoodCopyOfHive(FFilePath);
   state.SeenCount = state.Counter.Increment();
   state.Data = std::move(next);
   state.Stamp = StampOfPath(state.NativePath);

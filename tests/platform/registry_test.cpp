@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "platform/good_copies.h"
 #include "platform/registry.h"
 
 namespace {
@@ -65,6 +66,15 @@ TEST_F(RegistryTest, EveryValueTypeSurvivesTheFile) {
   EXPECT_TRUE(text.contains("\"Bytes\"=hex:00,7f,80,ff\n"));
   EXPECT_TRUE(text.contains("\"Expand\"=hex(2):25,48,4f,4d,45,25,5c,46,61,76,20,c3,a9,00\n"));
   EXPECT_TRUE(text.contains(QString::fromUtf8("\"Non-ASCII\"=\"Grüße – 日本 €\"")));
+}
+
+TEST_F(RegistryTest, AWriteKeepsTheHiveAsAGoodCopy) {
+  TRegHive hive(HivePath(), kRoot);
+  hive.WriteString(kKey, "First", "1");
+  hive.WriteString(kKey, "Second", "2");
+  const QString copy = QString::fromUtf8(FileBytes(GoodCopyPath(HivePath(), 1)));
+  EXPECT_TRUE(copy.contains("\"First\"=\"1\"")) << qPrintable(copy);
+  EXPECT_FALSE(copy.contains("Second")) << "the second write came within the minute";
 }
 
 TEST_F(RegistryTest, NamesMatchIgnoringCaseAndKeepTheirFirstSpelling) {

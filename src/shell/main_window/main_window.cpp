@@ -21,8 +21,10 @@
 #include "shell/main_window/status_presenter.h"
 #include "shell/main_window/tab_strip_binding.h"
 #include "shell/open_tabs/last_tabs.h"
+#include "shell/open_tabs/run_marker.h"
 #include "shell/open_tabs/save_scheduler.h"
 #include "shell/open_tabs/start_pages.h"
+#include "shell/open_tabs/tabs_question.h"
 #include "shell/startup/bring_to_front.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/tab_colors.h"
@@ -80,6 +82,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
   FSaveTimer = new TSaveScheduler([] { return QDateTime::currentDateTime(); }, [this] { SaveOpenTabs(); }, this);
   FSaveTimer->Start();
+  SaveSoonAfterTabChanges();
   FInputFilter = new TMainInputFilter(*this);
   qApp->installEventFilter(FInputFilter);
   FTabs->UpdateCaption();
@@ -145,11 +148,23 @@ void TfrmMain::BuildLayout() {
 }
 
 // What the window adds to every new tab: the page's own request to close
-// its window.
+// its window, and a save of the open tabs soon after the page moves on.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
   if (!tab->Browser()) return;
   TWebBrowser* control = tab->Browser()->Control();
   connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
+  connect(control, &TWebBrowser::NavigateComplete2, tab, [this, control](TFrameId frame, const QString&) {
+    if (frame == control->Application() && FSaveTimer) FSaveTimer->TabsChanged();
+  });
+}
+
+// A tab opened, closed or moved is saved a moment later, not only by the
+// minute's tick, so that a killed process keeps its tabs.
+void TfrmMain::SaveSoonAfterTabChanges() {
+  const auto changed = [this] { FSaveTimer->TabsChanged(); };
+  connect(FTabs.get(), &TTabManager::PageInserted, FSaveTimer, changed);
+  connect(FTabs.get(), &TTabManager::PageRemoved, FSaveTimer, changed);
+  connect(FTabs.get(), &TTabManager::PageMoved, FSaveTimer, changed);
 }
 
 // Drop on the strip: on the active tab the text opens in a new tab, on
@@ -216,6 +231,9 @@ void TfrmMain::FormShow() {
   StartupState().StartAddress.clear();
   const QStringList pending = StartupState().TakePendingAddresses();
   if (!pending.isEmpty()) request.PendingAddress = pending.first();
+  int uncleanEnds = 0;
+  RunReportingErrors([&] { uncleanEnds = TRunMarker().Begin(); });
+  request.CrashLoop = IsCrashLoop(uncleanEnds);
   TMainStartPages host(*this);
   RunReportingErrors([&] { OpenStartPages(host, request); });
   if (!request.NoHome)
@@ -240,6 +258,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 }
 
 void TfrmMain::SaveOpenTabs() {
+  if (TabsQuestionOpen()) return;
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);

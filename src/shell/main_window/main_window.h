@@ -22,6 +22,8 @@ class TCommandTable;
 class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
+class TTabsQuestion;
+struct TTabsAnswer;
 class TStatusPresenter;
 class TTabStripBinding;
 class TTrayIcon;
@@ -57,6 +59,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }
+  // After a crash loop: the tab shows our page that asks which saved tabs to
+  // open (the lines of last.dat); the open tabs are not saved until it is
+  // answered, so that the list it offers stays the one on disk.
+  void AskWhichTabs(TBrowserTab* tab, const QStringList& openTabLines);
 
   // Automation.
   QString ActiveTitle() const override;
@@ -157,6 +163,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
+  void SaveSoonAfterTabChanges();
+  bool TabsQuestionOpen();
+  bool TakeTabsAnswer(const QString& url);
+  void OpenChosenTabs(const TTabsAnswer& answer);
 
   std::unique_ptr<TTabManager> FTabs;
   TCommandTable* FCommands = nullptr;
@@ -174,6 +184,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QMenu* pmFileReopen = nullptr;
   TTrayIcon* FTray = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
+  // The crash loop's question while it is not answered, and the tab it is in.
+  std::unique_ptr<TTabsQuestion> FTabsQuestion;
+  QPointer<TBrowserTab> FTabsQuestionTab;
   TMainInputFilter* FInputFilter = nullptr;
   TFullScreenState FFullScreen;
   // The frame size PlaceFrame could not give the window before the desktop

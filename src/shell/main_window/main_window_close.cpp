@@ -15,6 +15,7 @@
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/main_window.h"
+#include "shell/open_tabs/run_marker.h"
 #include "shell/open_tabs/save_scheduler.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_page_control.h"
@@ -79,6 +80,7 @@ void TfrmMain::FormDestroy() {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
   });
+  TRunMarker().EndCleanly();
 }
 
 // Only what this window changed since it read the options goes back, in one

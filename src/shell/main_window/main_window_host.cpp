@@ -56,6 +56,7 @@ void TfrmMain::UpdateBackForward(bool canBack, bool canForward) {
 }
 
 void TfrmMain::AddressNavigated(const QString& url) {
+  if (TakeTabsAnswer(url)) return;
   if (cboAddress) cboAddress->Remember(url);
 }
 

@@ -31,4 +31,8 @@ bool TMainStartPages::OpenKelionGroup(const QString& path, bool closeOthers, boo
   return true;
 }
 
+void TMainStartPages::AskWhichTabs(TStartTab tab, const QStringList& openTabLines) {
+  FWindow.AskWhichTabs(Take(tab), openTabLines);
+}
+
 QString TMainStartPages::ShortcutTarget(const QString& path) { return ::ShortcutTarget(path); }

@@ -18,6 +18,7 @@ class TMainStartPages : public TStartPagesHost {
   void GoBlank(TStartTab tab) override;
   bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored) override;
   QString ShortcutTarget(const QString& path) override;
+  void AskWhichTabs(TStartTab tab, const QStringList& openTabLines) override;
 
  private:
   TBrowserTab* Take(TStartTab tab);

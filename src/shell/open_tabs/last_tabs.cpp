@@ -1,13 +1,30 @@
 #include "shell/open_tabs/last_tabs.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
+#include <exception>
 
+#include "platform/good_copies.h"
+#include "settings/data_files.h"
+#include "settings/language.h"
+#include "settings/list_file.h"
 #include "settings/options.h"
+#include "util/errors.h"
 
 namespace {
 bool IsSaved(const TSavedTab& tab) {
   return !tab.Hidden && !tab.Closing && !tab.Address.isEmpty() &&
          !tab.Address.startsWith(QLatin1StringView("javascript:"));
+}
+
+bool IsGoodCopy(const QString& copy) {
+  try {
+    return HasOpenTab(LoadListFile(copy));
+  } catch (const EFileError&) {
+    return false;
+  }
 }
 }  // namespace
 
@@ -23,6 +40,40 @@ QStringList OpenTabLines(const QList<TSavedTab>& tabs) {
   return lines;
 }
 
-void SaveOpenTabs(const QList<TSavedTab>& tabs) { Options().SaveLastOpenSites(OpenTabLines(tabs)); }
+QString OpenTabsPath() { return DataFolder() + ListFiles::kLastOpenSites; }
 
-QStringList LoadOpenTabs() { return Options().LoadLastOpenSites(); }
+bool HasOpenTab(const QStringList& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const QString& line) { return !TNameValueList::ValueIn(line).isEmpty(); });
+}
+
+void SaveOpenTabs(const QList<TSavedTab>& tabs) {
+  const QStringList lines = OpenTabLines(tabs);
+  Options().SaveLastOpenSites(lines);
+  if (HasOpenTab(lines)) KeepGoodCopy(OpenTabsPath(), QDateTime::currentDateTime());
+}
+
+QStringList LoadOpenTabs(QString* restoredFrom) {
+  const QString path = OpenTabsPath();
+  if (!QFileInfo::exists(path)) return Options().LoadLastOpenSites();
+  QStringList lines;
+  std::exception_ptr readError;
+  try {
+    lines = LoadListFile(path);
+  } catch (const EFileError&) {
+    readError = std::current_exception();
+  }
+  if (HasOpenTab(lines)) return lines;
+  const QString copy = RestoreFromGoodCopy(path, IsGoodCopy);
+  if (copy.isEmpty() && readError) std::rethrow_exception(readError);
+  if (copy.isEmpty()) return lines;
+  if (restoredFrom) *restoredFrom = copy;
+  return LoadListFile(path);
+}
+
+QString RestoredTabsMessage(const QString& restoredFrom) {
+  QString text = Language().GetText("MAIN", "OpenTabsRestored");
+  text.replace(QStringLiteral("%file"), QDir::toNativeSeparators(OpenTabsPath()));
+  text.replace(QStringLiteral("%copy"), QDir::toNativeSeparators(restoredFrom));
+  return text;
+}

@@ -23,10 +23,24 @@ QStringList OpenTabLines(const QList<TSavedTab>& tabs);
 
 // Replaces last.dat in the data folder with the lines of the tabs. The file
 // is written whole and renamed into place, so a failed write keeps the last
-// good one. Throws EFileError when it cannot be written.
+// good one; a list with a tab in it is also kept as a good copy (at most one
+// a minute, the last three). Throws EFileError when it cannot be written.
 void SaveOpenTabs(const QList<TSavedTab>& tabs);
+
+// The path of last.dat in the data folder.
+QString OpenTabsPath();
+
+// Whether the lines name a tab to open (a line with an address after "=").
+bool HasOpenTab(const QStringList& lines);
 
 // The lines of last.dat. When the file does not exist, the "Last Open Sites"
 // list that earlier versions kept in the registry is taken instead and
-// written to last.dat at once; with neither the list is empty.
-QStringList LoadOpenTabs();
+// written to last.dat at once; with neither the list is empty. A last.dat
+// that exists but names no tab or cannot be read (a crash or a full disk
+// left it so) is put back from its newest good copy, named in restoredFrom
+// (left empty when the file was fine); without one an empty file is an
+// empty list and an unreadable one throws its EFileError.
+QStringList LoadOpenTabs(QString* restoredFrom = nullptr);
+
+// The message that tells the person their tabs came back from the good copy.
+QString RestoredTabsMessage(const QString& restoredFrom);

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "core/error_boundary.h"
 #include "groups/kelion_group_file.h"
 #include "settings/list_file.h"
 #include "settings/options.h"
@@ -22,6 +23,7 @@ class TStartPages {
     if (!FRequest.StartAddress.isEmpty()) OpenStartAddress();
     if (!FRequest.PendingAddress.isEmpty() && !FRequest.NoHome)
       FHost.NavigateTo(TStartTab::New, FRequest.PendingAddress);
+    if (!FRestoredFrom.isEmpty()) ReportError(RestoredTabsMessage(FRestoredFrom));
     if (FReadError) std::rethrow_exception(FReadError);
   }
 
@@ -60,6 +62,10 @@ class TStartPages {
   // the tabs back left to right. A line that names no address opens nothing.
   void RestoreLastTabs() {
     const TNameValueList list(ReadOpenTabs());
+    if (FRequest.CrashLoop && HasOpenTab(list.Lines())) {
+      FHost.AskWhichTabs(TakeTab(), list.Lines());
+      return;
+    }
     bool opened = false;
     for (qsizetype i = list.Lines().size() - 1; i >= 0; --i) {
       const QString address = list.ValueOf(TNameValueList::NameOf(list.Lines()[i]));
@@ -70,11 +76,12 @@ class TStartPages {
     if (!opened) FHost.GoBlank(TakeTab());
   }
 
-  // An unreadable last.dat restores nothing, and the start goes on: the
-  // address the program was started with still opens before the error shows.
+  // An unreadable last.dat without a good copy restores nothing, and the
+  // start goes on: the address the program was started with still opens
+  // before the error shows.
   QStringList ReadOpenTabs() {
     try {
-      return LoadOpenTabs();
+      return LoadOpenTabs(&FRestoredFrom);
     } catch (const EFileError&) {
       FReadError = std::current_exception();
       return {};
@@ -103,6 +110,7 @@ class TStartPages {
   const TStartRequest& FRequest;
   bool FUsed = false;
   std::exception_ptr FReadError;
+  QString FRestoredFrom;  // the good copy last.dat came back from, if it did
 };
 }  // namespace
 

@@ -31,6 +31,9 @@ class TStartPagesHost {
   virtual bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored) = 0;
   // The target address of an Internet shortcut file; empty when unreadable.
   virtual QString ShortcutTarget(const QString& path) = 0;
+  // After a crash loop: the tab shows our page that lists the saved tabs
+  // (the lines of last.dat) and asks which of them to open.
+  virtual void AskWhichTabs(TStartTab tab, const QStringList& openTabLines) = 0;
 };
 
 // What this start was asked for. The main window copies these from the
@@ -39,12 +42,14 @@ struct TStartRequest {
   QString StartAddress;    // the address of the command line (trimmed); may be empty
   bool NoHome = false;     // --nohome or Ctrl held: one blank tab, StartupPage kept
   QString PendingAddress;  // an address handed over before the window existed
+  bool CrashLoop = false;  // the last two runs ended uncleanly: ask before restoring the tabs
 };
 
 // Opens what the first show of the main window shows: the one-shot
 // StartupPage (then cleared in the options), the start-up mode (Home, Blank,
 // Last, or the start-up KelionGroup) unless an address was given and
-// SkipOnExternal is on, the given address, and the pending one. Reads the
+// SkipOnExternal is on, the given address, and the pending one. In a crash
+// loop the mode Last asks which saved tabs to open instead of opening them. Reads the
 // options StartupMode, StartupPage, StartupKelionGroup, SkipOnExternal and
 // CommandLine. Runs once per process. When last.dat cannot be read the
 // saved tabs are skipped, everything else still opens, and then the file's

@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QSet>
@@ -113,6 +114,72 @@ TEST_F(MainWindowTest, AnUnreadableTabListIsReportedAndTheWindowStillOpens) {
   window.show();
   EXPECT_EQ(shown, "Varkelion");
   EXPECT_TRUE(Addresses(window).contains("http://given.test/"));
+}
+
+// Two kills in a row: the window opens with our page listing the saved
+// tabs, and opens what its answer chooses.
+class CrashLoopStartTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    SaveOpenTabs({{0, false, false, "http://a.test/"}, {1, false, false, "http://b.test/"},
+                  {2, false, false, "http://c.test/"}});
+    // What two runs killed in a row leave behind.
+    QFile marker(DataFolder() + "running.dat");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.write("UncleanEnds=1\r\n");
+  }
+  static QString QuestionPage() { return MakerPageUrl("restore.html"); }
+  static void Answer(TfrmMain& window, const QString& query) {
+    window.GetActivePage()->NavigateTo(QuestionPage() + "?" + query);
+  }
+};
+
+TEST_F(CrashLoopStartTest, RestoreSelectedOpensTheTickedTabsInTheirOrder) {
+  {
+    TfrmMain window;
+    window.show();
+    ASSERT_EQ(Addresses(window).size(), 1);
+    EXPECT_TRUE(Addresses(window).first().startsWith(QuestionPage() + "#")) << qPrintable(Addresses(window).first());
+    Answer(window, "open=0,2");
+    EXPECT_TRUE(WaitFor([&] { return Addresses(window) == QStringList({"http://a.test/", "http://c.test/"}); }))
+        << qPrintable(Addresses(window).join(' '));
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://c.test/", "url1=http://a.test/"}));
+}
+
+TEST_F(CrashLoopStartTest, StartFreshOpensTheHomePageAndLeavesTheSavedTabsUnopened) {
+  TfrmMain window;
+  window.show();
+  Answer(window, "fresh");
+  EXPECT_TRUE(WaitFor([&] {
+    return Addresses(window).size() == 1 && !Addresses(window).first().startsWith(QuestionPage());
+  })) << qPrintable(Addresses(window).join(' '));
+  EXPECT_FALSE(Addresses(window).contains("http://a.test/"));
+}
+
+TEST_F(CrashLoopStartTest, GoingElsewhereInTheQuestionsTabLeavesItUnansweredAndSavesTheTabsAgain) {
+  {
+    TfrmMain window;
+    window.show();
+    window.GetActivePage()->NavigateTo("http://elsewhere.test/");
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url1=http://elsewhere.test/"}));
+}
+
+TEST_F(CrashLoopStartTest, ClosingWithoutAnAnswerKeepsTheListAndTheNextStartRestoresIt) {
+  {
+    TfrmMain window;
+    window.show();
+    window.close();
+  }
+  EXPECT_EQ(LoadOpenTabs(), QStringList({"url3=http://c.test/", "url2=http://b.test/", "url1=http://a.test/"}));
+  TfrmMain window;
+  window.show();
+  EXPECT_EQ(Addresses(window), QStringList({"http://a.test/", "http://b.test/", "http://c.test/"}))
+      << "the clean close ended the loop";
 }
 
 TEST_F(MainWindowTest, AClosedTabComesBackWithReopenLast) {

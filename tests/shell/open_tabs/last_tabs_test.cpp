@@ -4,6 +4,7 @@
 #include <QFile>
 #include <csignal>
 
+#include "platform/good_copies.h"
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
 #include "settings/data_files.h"
@@ -57,9 +58,56 @@ TEST(LastTabs, SavedTabsComeBackAsWritten) {
   EXPECT_EQ(LastFileBytes(), "url2=http://b/\r\nurl1=http://a/?x=1\r\n");
   EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=http://b/", "url1=http://a/?x=1"}));
 
+  SaveOpenTabs({Tab(0, "http://c/")});
+  EXPECT_EQ(LastFileBytes(), "url1=http://c/\r\n") << "the file is replaced whole";
+}
+
+void WriteLastFile(const QByteArray& bytes) {
+  QFile file(LastFile());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+struct TDamage {
+  const char* Label;
+  QByteArray Bytes;
+};
+
+class DamagedLastFileTest : public ::testing::TestWithParam<TDamage> {};
+
+TEST_P(DamagedLastFileTest, ComesBackFromTheNewestGoodCopyWithAMessage) {
+  SaveOpenTabs({Tab(0, "http://a/"), Tab(1, "http://b/")});
+  WriteLastFile(GetParam().Bytes);
+  QString restoredFrom;
+  EXPECT_EQ(LoadOpenTabs(&restoredFrom), QStringList({"url2=http://b/", "url1=http://a/"}));
+  EXPECT_EQ(restoredFrom, GoodCopyPath(LastFile(), 1));
+  EXPECT_EQ(LastFileBytes(), "url2=http://b/\r\nurl1=http://a/\r\n") << "put back in place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, DamagedLastFileTest,
+                         ::testing::Values(TDamage{"empty", QByteArray()}, TDamage{"zeros", QByteArray(64, '\0')},
+                                           TDamage{"no_address", QByteArray("url1=\r\nnothing\r\n")}),
+                         [](const auto& info) { return std::string(info.param.Label); });
+
+TEST(LastTabs, AnEmptyListIsNotKeptAsAGoodCopy) {
+  SaveOpenTabs({Tab(0, "http://a/")});
   SaveOpenTabs({});
-  EXPECT_EQ(LastFileBytes(), "") << "the file is replaced whole";
-  EXPECT_EQ(LoadOpenTabs(), QStringList());
+  EXPECT_EQ(LastFileBytes(), "");
+  QString restoredFrom;
+  EXPECT_EQ(LoadOpenTabs(&restoredFrom), QStringList({"url1=http://a/"}));
+  WriteLastFile("");
+  QFile::remove(GoodCopyPath(LastFile(), 1));
+  restoredFrom.clear();
+  EXPECT_EQ(LoadOpenTabs(&restoredFrom), QStringList()) << "without a copy an empty file stays an empty list";
+  EXPECT_EQ(restoredFrom, QString());
+}
+
+TEST(LastTabs, AFileThatWasDeletedIsNotBroughtBackFromItsCopies) {
+  SaveOpenTabs({Tab(0, "http://private/")});
+  QFile::remove(LastFile());
+  QString restoredFrom;
+  EXPECT_EQ(LoadOpenTabs(&restoredFrom), QStringList());
+  EXPECT_EQ(restoredFrom, QString());
 }
 
 TEST(LastTabs, TheRegistryListOfEarlierVersionsIsMovedToTheFileOnce) {

@@ -6,6 +6,7 @@ namespace {
 class SaveSchedulerTest : public ::testing::Test {
  protected:
   void Wait(qint64 seconds) { FNow = FNow.addSecs(seconds); }
+  void WaitMs(qint64 milliseconds) { FNow = FNow.addMSecs(milliseconds); }
 
   QDateTime FNow = QDateTime(QDate(2024, 5, 1), QTime(9, 0), Qt::UTC);
   int FSaves = 0;
@@ -69,5 +70,51 @@ TEST_F(SaveSchedulerTest, InputAfterStopDoesNotRestartTheTimer) {
   FScheduler.Stop();
   FScheduler.InputSeen();
   EXPECT_FALSE(FScheduler.Running());
+}
+TEST_F(SaveSchedulerTest, ABurstOfTabChangesIsOneSaveSoonAfterItsFirstChange) {
+  FScheduler.Start();
+  FScheduler.TabsChanged();
+  for (int i = 0; i < 5; ++i) {
+    WaitMs(200);
+    FScheduler.TabsChanged();
+    FScheduler.ChangeTick();
+  }
+  EXPECT_EQ(FSaves, 0) << "a second after the first change is too early";
+  WaitMs(TSaveScheduler::kChangeDelayMs - 1000);
+  FScheduler.ChangeTick();
+  EXPECT_EQ(FSaves, 1) << "the burst's later changes do not put the save off";
+  EXPECT_FALSE(FScheduler.ChangePending());
+  Wait(10);
+  FScheduler.ChangeTick();
+  EXPECT_EQ(FSaves, 1) << "nothing changed since";
+
+  FScheduler.TabsChanged();
+  Wait(2);
+  FScheduler.ChangeTick();
+  EXPECT_EQ(FSaves, 2) << "a later change is saved again";
+}
+
+TEST_F(SaveSchedulerTest, TheMinuteSaveTakesAWaitingChangeAlong) {
+  FScheduler.Start();
+  FScheduler.TabsChanged();
+  FScheduler.Tick();
+  EXPECT_EQ(FSaves, 1);
+  EXPECT_FALSE(FScheduler.ChangePending());
+}
+
+TEST_F(SaveSchedulerTest, TabChangesAreNotSavedAfterStopOrInAnotherMode) {
+  FScheduler.SetStartupMode("Home");
+  FScheduler.Start();
+  FScheduler.TabsChanged();
+  EXPECT_FALSE(FScheduler.ChangePending());
+
+  FScheduler.SetStartupMode("Last");
+  FScheduler.TabsChanged();
+  FScheduler.Stop();
+  Wait(2);
+  FScheduler.ChangeTick();
+  FScheduler.TabsChanged();
+  EXPECT_EQ(FSaves, 0) << "the window closing saves by itself";
+  EXPECT_FALSE(FScheduler.ChangePending());
 }
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 
+#include "core/error_boundary.h"
 #include "settings/data_files.h"
 #include "settings/options.h"
+#include "shell/open_tabs/last_tabs.h"
 #include "shell/open_tabs/start_pages.h"
 #include "util/errors.h"
 
@@ -23,6 +26,9 @@ class TRecordingHost : public TStartPagesHost {
     return FGroupOpens;
   }
   QString ShortcutTarget(const QString& path) override { return path == "/desk/site.url" ? "http://target/" : ""; }
+  void AskWhichTabs(TStartTab tab, const QStringList& openTabLines) override {
+    Record(tab, "ask " + openTabLines.join(' '));
+  }
 
   bool FHasActivePage = true;
   bool FGroupOpens = true;
@@ -65,6 +71,25 @@ QList<TStartCase> Cases() {
        .LastLines = {"url2=http://b/?x=1", "garbage", "URL2=http://dup/", "url1=http://a/"},
        .Expected = {"active open http://a/ skip", "new open http://b/?x=1 skip", "new open http://b/?x=1 skip"}});
   add({.Label = "last_without_tabs_is_one_blank", .Expected = {"active blank"}});
+  add({.Label = "crash_loop_asks_which_tabs",
+       .LastLines = kThreeTabs,
+       .Request = {.CrashLoop = true},
+       .Expected = {"active ask url3=http://c/ url2=http://b/ url1=http://a/"}});
+  add({.Label = "crash_loop_asks_behind_the_startup_page_then_opens_the_address",
+       .LastLines = kThreeTabs,
+       .Request = {.StartAddress = "http://x/", .CrashLoop = true},
+       .StartupPage = "http://once/",
+       .Expected = {"active navigate http://once/", "new ask url3=http://c/ url2=http://b/ url1=http://a/",
+                    "new navigate http://x/"}});
+  add({.Label = "crash_loop_without_saved_tabs_is_one_blank",
+       .LastLines = {"url1="},
+       .Request = {.CrashLoop = true},
+       .Expected = {"active blank"}});
+  add({.Label = "crash_loop_in_another_mode_changes_nothing",
+       .Mode = "Home",
+       .LastLines = kThreeTabs,
+       .Request = {.CrashLoop = true},
+       .Expected = {"active home"}});
   add({.Label = "home", .Mode = "Home", .LastLines = kThreeTabs, .Expected = {"active home"}});
   add({.Label = "blank", .Mode = "Blank", .LastLines = kThreeTabs, .Expected = {"active blank"}});
   add({.Label = "no_active_page_takes_a_new_tab", .Mode = "Blank", .HasActivePage = false, .Expected = {"new blank"}});
@@ -170,6 +195,18 @@ INSTANTIATE_TEST_SUITE_P(Starts, OpenStartPagesTest, ::testing::ValuesIn(Cases()
 }  // namespace
 
 namespace {
+TEST(OpenStartPages, TabsBroughtBackFromAGoodCopyAreToldAfterTheyOpen) {
+  SaveOpenTabs({{0, false, false, "http://a/"}});
+  QFile(DataFolder() + ListFiles::kLastOpenSites).resize(0);
+  QStringList reported;
+  SetErrorReporter([&](const QString& message) { reported.append(message); });
+  TRecordingHost host;
+  OpenStartPages(host, {});
+  SetErrorReporter(nullptr);
+  EXPECT_EQ(host.FCalls, QStringList({"active open http://a/ skip"}));
+  EXPECT_EQ(reported.size(), 1);
+}
+
 TEST(OpenStartPages, AnUnreadableTabListStillOpensTheGivenAddressThenFails) {
   QDir().mkpath(DataFolder() + ListFiles::kLastOpenSites);
   TRecordingHost host;
