@@ -251,7 +251,8 @@ TEST_F(RegistryTest, AWriteRemovesTheTemporaryFileOfAKilledSave) {
   hive.WriteString("Software", "a", "new");
   EXPECT_EQ(QDir(FDir.path()).entryList(QDir::Files),
             QStringList({"machine.reg.Ab12Cd", "registry.seq", "user.reg", "user.reg.2026-01-01T000000.corrupt",
-                         "user.reg.lock"}));
+                         "user.reg.good1", "user.reg.lock"}))
+      << "the write's good copy stays beside the hive";
   EXPECT_EQ(hive.ReadString("Software", "a"), "new");
 }
 

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <QFile>
 #include <QHash>
 #include <QUrl>
 
@@ -24,6 +25,16 @@ QStringList LastDatLines(const QStringList& addresses) {
   QStringList lines;
   for (int i = addresses.size() - 1; i >= 0; --i) lines << QString("url%1=%2").arg(i + 1).arg(addresses[i]);
   return lines;
+}
+
+// Every trial ends in a kill, so from the third start on each start would
+// find a crash loop and offer the saved tabs instead of opening them. The
+// trials check the files and that a start restores them: each start is told
+// that only the run just killed ended uncleanly (the crash-loop question has
+// tests of its own).
+void CountOnlyTheLastKill() {
+  const QString marker = DataFolder() + "running.dat";
+  if (QFile::exists(marker)) SaveListFile(marker, {"UncleanEnds=0"});
 }
 
 }  // namespace
@@ -67,6 +78,7 @@ void TCrashRun::RunTrial(int index) {
   ++FTally.Kills[static_cast<int>(moment)];
   if (moment == TKillMoment::StartUp) return KillAtStartUp();
 
+  CountOnlyTheLastKill();
   TBrowserProcess browser({});
   if (!StartAndVerify(browser, trial)) return CheckAfterKill(browser, trial);
   switch (moment) {
@@ -79,6 +91,7 @@ void TCrashRun::RunTrial(int index) {
 }
 
 void TCrashRun::FinalStart() {
+  CountOnlyTheLastKill();
   TBrowserProcess browser({});
   if (StartAndVerify(browser, "the final start") && browser.Terminate() != 0)
     FTally.Faults << "the final start did not end cleanly";
