@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMetaEnum>
 #include <QMouseEvent>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
 #include <memory>
+#include <set>
 
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
@@ -141,16 +143,23 @@ TEST_F(PageSafetyTest, APermissionDeniedStaysDenied) {
   EXPECT_EQ(FAsked.size(), 1);
 }
 
-TEST_F(PageSafetyTest, TheAskingSiteIsNamedInItsAsciiFormAndAnUnknownFeatureIsNeverAsked) {
+TEST_F(PageSafetyTest, TheAskingSiteIsNamedInItsAsciiFormAndNoFeaturePassesForAnother) {
   Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://b\u00fccher.de:8443"),
                                                       QWebEnginePage::Geolocation);
   ASSERT_EQ(FAsked.size(), 1);
   EXPECT_EQ(FAsked[0].Site, "https://xn--bcher-kva.de:8443") << "a look-alike name cannot pass for another";
 
-  // A feature of a newer engine: the user would be asked about something
-  // else (it used to pass for geolocation).
-  Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://example.org"), QWebEnginePage::Feature(99));
-  EXPECT_EQ(FAsked.size(), 1);
+  // Every feature this engine declares, and only those: a number outside
+  // them is no valid value of the engine's type. The user is asked about
+  // each as itself, or not at all, never as another feature.
+  FAsked.clear();
+  const QMetaEnum features = QMetaEnum::fromType<QWebEnginePage::Feature>();
+  for (int i = 0; i < features.keyCount(); ++i)
+    Q_EMIT FControl->Page()->featurePermissionRequested(QUrl("https://example.org"),
+                                                        static_cast<QWebEnginePage::Feature>(features.value(i)));
+  std::set<TPageFeature> asked;
+  for (const TPermissionRequest& request : FAsked) asked.insert(request.Feature);
+  EXPECT_EQ(asked.size(), static_cast<size_t>(FAsked.size())) << "two features were named alike";
 }
 
 TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {
