@@ -3,7 +3,8 @@
 # for SECONDS (default 30), all at once, each on a copy of its seed corpus in
 # fuzz/corpus/<target>/. Fails when any target finds a crash, a leak, a
 # broken property or an input slower than 10 s; the input that did it is kept
-# in build-fuzz/findings/<target>/.
+# in build-fuzz/findings/<target>/. A target's tokens in
+# fuzz/dict/<target>.dict, when there is such a file, guide the mutations.
 #
 #   scripts/fuzz.sh [SECONDS] [WORKERS]
 #
@@ -29,12 +30,14 @@ for program in "$folder"/bin/fuzz_*; do
   findings=$root/$folder/findings/$name
   rm -rf "$findings"
   mkdir -p "$work/$name/corpus" "$findings"
+  dict=()
+  if [ -f "fuzz/dict/$name.dict" ]; then dict=(-dict="$root/fuzz/dict/$name.dict"); fi
   # Each target in a folder of its own: with several workers libFuzzer
   # writes one log per worker into the working folder.
   (cd "$work/$name" && exec "$root/$program" corpus "$root/fuzz/corpus/$name" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
     -jobs="$workers" -workers="$workers" -print_final_stats=1 \
-    -artifact_prefix="$findings/" >"$work/$name/main.log" 2>&1) &
+    -artifact_prefix="$findings/" "${dict[@]}" >"$work/$name/main.log" 2>&1) &
   pids+=($!)
   names+=("$name")
 done
