@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(UrlDecode(UrlEncode(text)) == text);
   EntryName(text);
   EntryValue(text);
-  FUZZ_CHECK(ExpandEnvironment(text).size() <= 511);
+  const QString expanded = ExpandEnvironment(text);
+  FUZZ_CHECK(expanded.size() <= 511 && (expanded.isEmpty() || !expanded.back().isHighSurrogate()));
   return 0;
 }
