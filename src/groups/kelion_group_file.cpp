@@ -22,7 +22,11 @@ bool IsKelionGroupFile(const QString& path) { return path.toUpper().endsWith(QLa
 TKelionGroupEntries ReadKelionGroupEntries(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
-  const QStringList lines = DecodeText(file.read(kMaxGroupFileBytes)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  return ParseKelionGroupText(file.read(kMaxGroupFileBytes));
+}
+
+TKelionGroupEntries ParseKelionGroupText(const QByteArray& bytes) {
+  const QStringList lines = DecodeText(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   TKelionGroupEntries entries;
   QSet<QString> names;
   bool inSection = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -17,3 +18,5 @@ bool IsKelionGroupFile(const QString& path);
 // The entries of the group's section in file order; empty for a missing or
 // unreadable file or one without the section.
 TKelionGroupEntries ReadKelionGroupEntries(const QString& path);
+// The same for the file's bytes.
+TKelionGroupEntries ParseKelionGroupText(const QByteArray& bytes);

@@ -23,6 +23,12 @@ TStringLoader::TStringLoader(const QString& path) {
   if (file.open(QIODevice::ReadOnly)) Parse(DecodeText(file.readAll()));
 }
 
+TStringLoader TStringLoader::FromBytes(const QByteArray& bytes) {
+  TStringLoader loader;
+  loader.Parse(DecodeText(bytes));
+  return loader;
+}
+
 void TStringLoader::Parse(const QString& text) {
   // Entries of a section name seen before go nowhere: its first occurrence is
   // the one that counts.

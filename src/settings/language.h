@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <memory>
@@ -21,6 +22,8 @@ class TStringLoader {
   // A missing or unreadable file gives an empty set: every lookup then
   // answers its default.
   explicit TStringLoader(const QString& path = QString());
+  // The texts of a language file's bytes.
+  static TStringLoader FromBytes(const QByteArray& bytes);
 
   QString GetString(const QString& section, const QString& key, const QString& defaultText) const;
   QString GetGlobal(const QString& key, const QString& defaultText) const;

@@ -11,8 +11,12 @@ bool IsInternetShortcut(const QString& path) { return path.toUpper().endsWith(QL
 QString ShortcutTarget(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return QString();
+  return ShortcutTargetInText(file.read(64 * 1024));
+}
+
+QString ShortcutTargetInText(const QByteArray& bytes) {
   bool inSection = false;
-  const QStringList lines = DecodeText(file.read(64 * 1024)).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+  const QStringList lines = DecodeText(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
   for (const QString& raw : lines) {
     const QString line = raw.trimmed();
     if (line.startsWith(QLatin1Char('['))) {

@@ -64,8 +64,11 @@ QString Shortened(const QString& name) {
   const qsizetype extensionStart = ExtensionStart(name);
   QString extension = name.mid(extensionStart);
   if (BytesOnDisk(extension) > kMaxNameBytes / 2) extension.clear();
-  return LeftWithinBytes(name.left(name.size() - extension.size()), kMaxNameBytes - BytesOnDisk(extension)) +
-         extension;
+  const QString base =
+      LeftWithinBytes(name.left(name.size() - extension.size()), kMaxNameBytes - BytesOnDisk(extension));
+  // A first character longer than all the room (a letter under hundreds of
+  // combining marks) leaves no base to keep.
+  return (base.isEmpty() ? kFallbackName : base) + extension;
 }
 }  // namespace
 

@@ -43,7 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
                                 "a" + QStringLiteral("\U0001F600").repeated(100) + ".txt",
                                 "a" + QStringLiteral("\U0001F600").repeated(55) + ".txt"},
                       TNameCase{"an overlong extension is dropped", "a." + QString(150, QChar(0x65E5)),
-                                "a." + QString(74, QChar(0x65E5))}),
+                                "a." + QString(74, QChar(0x65E5))},
+                      // One character of 301 bytes: a letter under 150 combining accents.
+                      TNameCase{"a first character longer than the room",
+                                "a" + QString(150, QChar(0x0301)), "download"},
+                      TNameCase{"a first character longer than the room keeps the extension",
+                                "a" + QString(150, QChar(0x0301)) + ".txt", "download.txt"}),
     [](const auto& info) {
       std::string name = info.param.Why;
       for (char& c : name)
