@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
@@ -26,7 +27,11 @@ void RemoveLeftOverSaves(const QString& path, qint64 olderThanMs) {
   if (!FirstSweepOf(target.absoluteFilePath())) return;
   const QDir folder = target.absoluteDir();
   const QDateTime before = QDateTime::currentDateTimeUtc().addMSecs(-olderThanMs);
-  const QString pattern = target.fileName() + QStringLiteral(".??????");
-  for (const QFileInfo& leftover : folder.entryInfoList({pattern}, QDir::Files | QDir::Hidden))
-    if (leftover.lastModified().toUTC() <= before) QFile::remove(leftover.absoluteFilePath());
+  // Exactly the save's name: the file's own name in its own case, a dot and
+  // six letters or digits, so that no other file beside it can match.
+  const QRegularExpression temporary(QRegularExpression::anchoredPattern(
+      QRegularExpression::escape(target.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+  for (const QFileInfo& leftover : folder.entryInfoList(QDir::Files | QDir::Hidden))
+    if (temporary.match(leftover.fileName()).hasMatch() && leftover.lastModified().toUTC() <= before)
+      QFile::remove(leftover.absoluteFilePath());
 }

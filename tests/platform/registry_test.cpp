@@ -256,6 +256,21 @@ TEST_F(RegistryTest, AWriteRemovesTheTemporaryFileOfAKilledSave) {
   EXPECT_EQ(hive.ReadString("Software", "a"), "new");
 }
 
+// Only a save's own temporary name goes: files beside the hive that differ
+// from it in case, length or the characters after the dot stay.
+TEST_F(RegistryTest, AWriteLeavesFilesNamedAlmostLikeATemporaryFile) {
+  const QStringList kept = {"USER.REG.Ab12Cd", "user.reg.ab.cde", "user.reg.ab-cde", "user.reg.Ab12Cde",
+                            "user.reg.good1"};
+  for (const QString& name : kept) {
+    QFile file(FDir.path() + "/" + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  }
+  TRegHive hive(HivePath(), kRoot);
+  hive.WriteString("Software", "a", "new");
+  const QStringList present = QDir(FDir.path()).entryList(QDir::Files);
+  for (const QString& name : kept) EXPECT_TRUE(present.contains(name)) << qPrintable(name);
+}
+
 TEST_F(RegistryTest, EmptyOrBlankFilesAreEmptyHives) {
   for (const QByteArray& bytes : {QByteArray(), QByteArray("\n \r\n"), QByteArray("REGEDIT4\n")}) {
     WriteFile(bytes);

@@ -26,15 +26,16 @@ bool TfrmMain::TabsQuestionOpen() {
 }
 
 // Called for every address the active tab goes to while the question is
-// open: the question page itself and its answer are no addresses to
-// remember. The answer is carried out after the navigation's own callback
-// has returned, since it reloads and opens tabs.
+// open; only the question's own tab can answer it, so that a page or an
+// address typed in another tab cannot. The question page itself and its
+// answer are no addresses to remember. The answer is carried out after the
+// navigation's own callback has returned, since it reloads and opens tabs.
 bool TfrmMain::TakeTabsAnswer(const QString& url) {
-  if (!TabsQuestionOpen()) return false;
+  if (!TabsQuestionOpen() || GetActivePage() != FTabsQuestionTab) return false;
   if (url.startsWith(QuestionPageUrl() + u'#')) return true;
   const std::optional<TTabsAnswer> answer = FTabsQuestion->AnswerIn(QuestionPageUrl(), url);
   if (!answer) {
-    if (GetActivePage() == FTabsQuestionTab) FTabsQuestion.reset();
+    FTabsQuestion.reset();
     return false;
   }
   FTabsQuestion.reset();

@@ -21,8 +21,6 @@ class TTabsQuestion {
   // are left out.
   explicit TTabsQuestion(const QStringList& openTabLines);
 
-  // The saved addresses, left to right, as the page lists them.
-  const QStringList& Addresses() const { return FAddresses; }
   // The page's address, fragment included; pageUrl is the page's file address.
   QString PageAddress(const QString& pageUrl) const;
   // Whether url is the page's answer, and which. A number that names no
@@ -30,5 +28,5 @@ class TTabsQuestion {
   std::optional<TTabsAnswer> AnswerIn(const QString& pageUrl, const QString& url) const;
 
  private:
-  QStringList FAddresses;
+  QStringList FAddresses;  // the saved addresses, left to right, as the page lists them
 };

@@ -159,6 +159,17 @@ TEST_F(CrashLoopStartTest, StartFreshOpensTheHomePageAndLeavesTheSavedTabsUnopen
   EXPECT_FALSE(Addresses(window).contains("http://a.test/"));
 }
 
+TEST_F(CrashLoopStartTest, AnAnswerLoadedInAnotherTabIsNoAnswer) {
+  TfrmMain window;
+  window.show();
+  const QString question = Addresses(window).first();
+  window.OpenLocation(QuestionPage() + "?open=0,1,2", true);
+  ASSERT_EQ(Addresses(window).size(), 2);
+  EXPECT_FALSE(WaitFor([&] { return Addresses(window).contains("http://a.test/"); }, 300))
+      << qPrintable(Addresses(window).join(' '));
+  EXPECT_EQ(Addresses(window).first(), question);
+}
+
 TEST_F(CrashLoopStartTest, GoingElsewhereInTheQuestionsTabLeavesItUnansweredAndSavesTheTabsAgain) {
   {
     TfrmMain window;
