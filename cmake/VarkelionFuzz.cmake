@@ -1,13 +1,10 @@
-# The libFuzzer build: every library is compiled with coverage feedback and
-# the address and undefined-behaviour checks, so a fault in a parser is found
-# where it happens, not later. Undefined behaviour stops the run instead of
-# being reported and passed over.
+# The libFuzzer build: every library is compiled with coverage feedback, on
+# top of the address and undefined-behaviour checks the top-level list turns
+# on for it, so a fault in a parser is found where it happens, not later.
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "VARKELION_FUZZ needs clang (configure with -DCMAKE_CXX_COMPILER=clang++)")
 endif()
-add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
-                    -fno-omit-frame-pointer)
-add_link_options(-fsanitize=address,undefined)
+add_compile_options(-fsanitize=fuzzer-no-link)
 
 add_custom_target(vk_fuzz)
 
