@@ -15,6 +15,7 @@
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "browsing/engine/qtwebengine/request_interceptor.h"
 #include "integration/engine_info.h"
 #include "platform/folders.h"
 
@@ -63,6 +64,7 @@ QWebEngineProfile* EngineProfile() {
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
+    InstallRequestInterceptor(made);
     ConnectDownloads(made);
     made->setNotificationPresenter(Guarded(&PresentNotification));
     return made;
