@@ -9,7 +9,7 @@ packages=(
   qt6-tools-dev libqt6sql6-sqlite libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   dbus dbus-x11 xvfb xauth python3 libglib2.0-bin
-  adwaita-icon-theme libqt6svg6
+  adwaita-icon-theme libqt6svg6 xdg-utils
 )
 
 missing=()
