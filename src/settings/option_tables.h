@@ -115,7 +115,8 @@
   X(StartupKelionGroup, "")                                \
   X(StartupMode, "Last")                                   \
   X(StartupPage, "")                                       \
-  X(TabColorScheme, "custom")
+  X(TabColorScheme, "custom")                              \
+  X(VersionPage, "")
 
 #define VK_OPTION_ENUMERATOR(name, value) name,
 

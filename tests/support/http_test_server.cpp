@@ -16,6 +16,12 @@ QString THttpTestServer::Url(const QString& path) const {
   return QString("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path);
 }
 
+void THttpTestServer::AddCacheableFile(const QString& path, const QByteArray& body, const QByteArray& contentType) {
+  TResponse response{200, body, "Content-Type: " + contentType + "\r\n"};
+  response.Cacheable = true;
+  FResponses.insert(path, response);
+}
+
 void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status) {
   FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n"});
 }
@@ -46,7 +52,9 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
   socket->setProperty("answered", true);
   FRequests.append(path);
-  const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
+  // A query the test did not name is answered by the page without it.
+  const QString page = FResponses.contains(path) ? path : path.section(u'?', 0, 0);
+  const TResponse response = FResponses.value(page, {404, "<html><body>Not found</body></html>", {}});
   if (response.HeldFrom >= 0) {
     socket->write(Head(response) + response.Body.left(response.HeldFrom));
     FHeld.append({socket, response.Body.mid(response.HeldFrom)});
@@ -57,7 +65,8 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
 }
 
 QByteArray THttpTestServer::Head(const TResponse& response) const {
+  const QByteArray caching = response.Cacheable ? "Cache-Control: max-age=86400\r\n" : "Cache-Control: no-store\r\n";
   return "HTTP/1.0 " + QByteArray::number(response.Status) + " Test\r\n" + response.Headers +
-         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\nCache-Control: no-store\r\n" +
+         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n" + caching +
          "Connection: close\r\n\r\n";
 }

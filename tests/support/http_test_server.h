@@ -18,6 +18,8 @@ class THttpTestServer : public QObject {
   QString Url(const QString& path) const;
   void AddPage(const QString& path, const QByteArray& html, int status = 200);
   void AddRedirect(const QString& path, const QString& target);
+  // A file caches may keep (every other answer forbids storing it).
+  void AddCacheableFile(const QString& path, const QByteArray& body, const QByteArray& contentType);
   // A file to download: "Content-Disposition: attachment" with the name.
   // With heldFrom set, only the body's first heldFrom bytes are sent (the
   // length announced is the whole body's) until ReleaseHeld.
@@ -33,6 +35,7 @@ class THttpTestServer : public QObject {
     QByteArray Body;
     QByteArray Headers;
     int HeldFrom = -1;
+    bool Cacheable = false;
   };
   void Serve(QTcpSocket* socket);
   QByteArray Head(const TResponse& response) const;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "support/loopback_only.h"
 #include "support/temp_environment.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   // Qt WebEngine shares OpenGL contexts with the widgets; set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  KeepNetworkOnLoopback();
   return RUN_ALL_TESTS();
 }

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "browsing/browser_wrapper/kelion_browser.h"
+#include "browsing/favicons/favicon_lookup.h"
 
+class TGetter;
 class TPermissionBar;
 class TTabOwner;
 
@@ -193,11 +195,25 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void OnCommandStateChange(TBrowserCommandState command, bool enabled);
   void OnPrivacyImpactedStateChange(bool impacted);
   void OnClientToHostWindow(int width, int height);
+
+  // The site's icon (browser_tab_favicon.cpp).
+  void LookUpFavIcon(const QString& url);
+  void OnIconAddressChange(const QString& address);
+  void TryDeclaredIcon();
+  void FetchFavIcon(const QString& iconAddress);
+  void ShowFavIcon(int index);
+  TFavIconLookup FavIconLookup();
   void OpenSource(const QString& address);
   bool IsTopFrame(TFrameId frame) const;
 
   TTabOwner& FOwner;
   TKelionBrowser* FBrowser = nullptr;
+  // The running download of the site's icon; a closed tab takes it along,
+  // so its result never reaches a tab that is gone.
+  TGetter* IconGetter = nullptr;
+  // The icon address of the page shown, and the icon the page declares.
+  QString FFavIconAddress;
+  QString FDeclaredIconAddress;
   TPermissionBar* FPermissionBar = nullptr;
 
   bool FPrivacyImpacted = false;

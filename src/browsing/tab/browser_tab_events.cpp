@@ -45,6 +45,7 @@ void TBrowserTab::Connect() {
   connect(control, &TWebBrowser::WindowSetHeight, this,
           [this](int) { FBrowser->resize(FBrowser->width(), FRequestedHeight); });
   connect(control, &TWebBrowser::ViewSourceRequested, this, &TBrowserTab::OpenSource);
+  connect(control, &TWebBrowser::IconAddressChange, this, &TBrowserTab::OnIconAddressChange);
   connect(control, &TWebBrowser::PermissionRequested, FPermissionBar, &TPermissionBar::Add);
   // Requests of the page that goes are no longer asked. The page goes when
   // the new document commits: a navigation whose answer is a download, or
@@ -128,6 +129,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
+  if (top && Options().GetBool(TBoolOption::ShowFavIcons)) LookUpFavIcon(url);
   if (top) FOwner.ShowAddress(this, AddressShownFor(url));
   if (top && IsActive()) {
     if (ActivateOnNavigate) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 class TBrowserTab;
@@ -56,4 +57,7 @@ class TTabOwner {
   virtual TWebBrowser* NewWindowRequested(TBrowserTab* tab) = 0;
   // The first completed navigation to a named host since start.
   virtual void TriggerUpdateCheck() = 0;
+  // Adds a site's icon (16 x 16) to the window's tab image list; answers
+  // its index there, or -1 when it could not be added.
+  virtual int AddTabImage(const QImage& picture) = 0;
 };

@@ -23,6 +23,7 @@ class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
 class TTabsQuestion;
+class TVersionCheck;
 struct TTabsAnswer;
 class TStatusPresenter;
 class TTabStripBinding;
@@ -127,6 +128,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TWebBrowser* NewWindowRequested(TBrowserTab* opener) override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void TriggerUpdateCheck() override;
+  int AddTabImage(const QImage& picture) override;
+  void OfferNewVersion(const QString& version, const QString& address);
 
  private:
   // Command handlers.
@@ -184,6 +187,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QMenu* pmFileReopen = nullptr;
   TTrayIcon* FTray = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
+  TVersionCheck* FVersionCheck = nullptr;
   // The crash loop's question while it is not answered, and the tab it is in.
   std::unique_ptr<TTabsQuestion> FTabsQuestion;
   QPointer<TBrowserTab> FTabsQuestionTab;

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 #include "browsing/tab/browser_tab.h"
+#include "integration/version_check.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
@@ -9,6 +10,7 @@
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
+#include "shell/tab_strip/vk_page_control.h"
 #include "util/url_strings.h"
 
 Qt::KeyboardModifiers TfrmMain::KeyboardModifiers() const { return QGuiApplication::queryKeyboardModifiers(); }
@@ -82,9 +84,26 @@ TWebBrowser* TfrmMain::NewWindowRequested(TBrowserTab* opener) {
 
 bool TfrmMain::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) { return true; }
 
-// The daily version check needs the background fetcher, which does not
-// exist yet.
-void TfrmMain::TriggerUpdateCheck() {}
+// The once-a-day version check, at most once in the window's life.
+void TfrmMain::TriggerUpdateCheck() {
+  if (FVersionCheck) return;
+  FVersionCheck = new TVersionCheck(Options(), this);
+  connect(FVersionCheck, &TVersionCheck::NewVersion, this, &TfrmMain::OfferNewVersion);
+  FVersionCheck->Start();
+}
+
+void TfrmMain::OfferNewVersion(const QString& version, const QString& address) {
+  const TStringLoader& texts = Language();
+  const bool open = Confirm(this, texts.GetGlobalText(QStringLiteral("VersionNotifyCaption")),
+                            texts.GetGlobalText(QStringLiteral("VersionNotifyLabel")).replace("%s", version),
+                            texts.GetGlobalText(QStringLiteral("VersionNotifyPrompt")),
+                            texts.GetGlobalText(QStringLiteral("Yes")), texts.GetGlobalText(QStringLiteral("No")),
+                            QString())
+                        .Accepted;
+  if (open) NewTab()->OpenAddress(address);
+}
+
+int TfrmMain::AddTabImage(const QImage& picture) { return pcPage->AddImage(QPixmap::fromImage(picture)); }
 
 QString TfrmMain::ActiveTitle() const { return FTabs->ActiveTitle(); }
 

@@ -276,3 +276,5 @@ bool TTabManager::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
 TWebBrowser* TTabManager::NewWindowRequested(TBrowserTab* tab) { return FHost.NewWindowRequested(tab); }
 
 void TTabManager::TriggerUpdateCheck() { FHost.TriggerUpdateCheck(); }
+
+int TTabManager::AddTabImage(const QImage& picture) { return FHost.AddTabImage(picture); }

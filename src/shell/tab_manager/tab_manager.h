@@ -61,6 +61,8 @@ class TTabManagerHost {
   virtual bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) = 0;
   // The first completed navigation to a named host since start.
   virtual void TriggerUpdateCheck() = 0;
+  // A site's icon for the tab image list; its index, or -1.
+  virtual int AddTabImage(const QImage& picture) = 0;
 };
 
 // The model of the main window's tabs, without widgets of its own: the order
@@ -196,6 +198,7 @@ class TTabManager : public QObject, public TTabOwner {
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   TWebBrowser* NewWindowRequested(TBrowserTab* tab) override;
   void TriggerUpdateCheck() override;
+  int AddTabImage(const QImage& picture) override;
 
  Q_SIGNALS:
   // A new page at this page index (it may be hidden: see TabVisible).

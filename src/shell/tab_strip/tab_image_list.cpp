@@ -1,5 +1,6 @@
 #include "shell/tab_strip/tab_image_list.h"
 
+#include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -184,6 +185,12 @@ void DrawBlockedWindow(QPainter& p) {
   p.drawLine(QPointF(13.3, 10.2), QPointF(10.2, 13.3));
 }
 
+// The desktop's icon for web pages, else our own page picture.
+QPixmap DefaultPageIcon() {
+  const QIcon themed = QIcon::fromTheme(QStringLiteral("text-html"));
+  const QPixmap picture = themed.isNull() ? QPixmap() : themed.pixmap(QSize(16, 16));
+  return picture.isNull() ? Picture(DrawPage) : picture;
+}
 }  // namespace
 
 QList<QPixmap> TabImageList() {
@@ -194,7 +201,7 @@ QList<QPixmap> TabImageList() {
   images.append(Picture([](QPainter& p) { DrawCheck(p, kGreen, true); }));
   images.append(Picture(DrawUnseenMark));
   images.append(Picture([](QPainter& p) { DrawPadlock(p, kGrey.lighter(130)); }));
-  images.append(Picture(DrawPage));
+  images.append(DefaultPageIcon());
   return images;
 }
 

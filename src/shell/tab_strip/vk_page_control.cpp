@@ -199,6 +199,11 @@ void TVKPageControl::SetImages(const QList<QPixmap>& images) {
   FTabBar->Relayout();
 }
 
+int TVKPageControl::AddImage(const QPixmap& image) {
+  FImages.append(image);
+  return FImages.size() - 1;
+}
+
 void TVKPageControl::SetTabRowVisible(bool visible) { FTabBar->setVisible(visible); }
 
 void TVKPageControl::SetTabPosition(TTabPosition position) {

@@ -79,6 +79,8 @@ class TVKPageControl : public QWidget {
 
   // The tab pictures (16 x 16) that image indexes refer to.
   void SetImages(const QList<QPixmap>& images);
+  // Appends an image; answers its index.
+  int AddImage(const QPixmap& image);
   const QList<QPixmap>& Images() const { return FImages; }
 
   void SetTabPosition(TTabPosition position);

@@ -45,6 +45,12 @@ class TFakeTabOwner : public TTabOwner {
   bool AcceptFirstNavigation(TBrowserTab*, const QString& url) override;
   TWebBrowser* NewWindowRequested(TBrowserTab*) override;
   void TriggerUpdateCheck() override { Log << "TriggerUpdateCheck"; }
+  // Site icons get indexes after the default page icon, in order.
+  int AddTabImage(const QImage& picture) override {
+    Images.append(picture);
+    return 10 + int(Images.size());
+  }
+  QList<QImage> Images;
 
  private:
   void Shown(const TBrowserTab* tab, const QString& line) {

@@ -72,4 +72,5 @@ class TFakeTabManagerHost : public TTabManagerHost {
     return AcceptFirst;
   }
   void TriggerUpdateCheck() override {}
+  int AddTabImage(const QImage&) override { return -1; }
 };

@@ -57,6 +57,8 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   GuardedConnect(FPage, &QWebEnginePage::linkHovered, this,
                  [this](const QString& url) { Q_EMIT StatusTextChange(url); });
   GuardedConnect(FPage, &QWebEnginePage::urlChanged, this, [this] { UpdateCommandState(); });
+  GuardedConnect(FPage, &QWebEnginePage::iconUrlChanged, this,
+                 [this](const QUrl& address) { Q_EMIT IconAddressChange(address.toString(QUrl::FullyEncoded)); });
   GuardedConnect(FPage, &QWebEnginePage::geometryChangeRequested, this,
                  [this](const QRect& geometry) { OnGeometryRequest(geometry); });
   GuardedConnect(FPage, &QWebEnginePage::windowCloseRequested, this, [this] {

@@ -14,7 +14,6 @@ TResourceKind KindOf(QWebEngineUrlRequestInfo::ResourceType type) {
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame:
       return TResourceKind::SubDocument;
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
-    case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
       return TResourceKind::Image;
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
       return TResourceKind::Media;
@@ -45,6 +44,13 @@ class TRequestInterceptor : public QWebEngineUrlRequestInterceptor {
   using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
   void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+    // The tabs' icons come through our fetcher, whose cache keeps them
+    // between runs; the engine's own fetch of the same icon would only ask
+    // the server a second time.
+    if (info.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeFavicon) {
+      info.block(true);
+      return;
+    }
     const TRequestVerdict verdict =
         GuardedAnswer(TRequestVerdict::Allow, [&] { return TRequestFilters::Verdict(PlainRequest(info)); });
     if (verdict == TRequestVerdict::Refuse) info.block(true);

@@ -1,0 +1,86 @@
+#include "core/getter.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <memory>
+
+#include "platform/folders.h"
+
+namespace {
+// A server that stops answering must not hold a getter forever.
+constexpr int kTransferTimeoutMs = 30000;
+
+QNetworkRequest RequestFor(const QUrl& url, bool useCache) {
+  QNetworkRequest request(url);
+  request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                       useCache ? QNetworkRequest::PreferCache : QNetworkRequest::PreferNetwork);
+  request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+  request.setTransferTimeout(kTransferTimeoutMs);
+  return request;
+}
+
+bool IsFetchable(const QUrl& url) {
+  return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+}  // namespace
+
+QNetworkAccessManager& FetcherNetwork() {
+  static QNetworkAccessManager* network = [] {
+    auto* made = new QNetworkAccessManager(QCoreApplication::instance());
+    auto* cache = new QNetworkDiskCache(made);
+    cache->setCacheDirectory(CacheFolder() + QStringLiteral("/Fetcher"));
+    made->setCache(cache);
+    return made;
+  }();
+  return *network;
+}
+
+std::optional<QByteArray> CacheFileOf(const QString& address) {
+  const QUrl url(address);
+  if (!IsFetchable(url)) return std::nullopt;
+  const std::unique_ptr<QIODevice> data(FetcherNetwork().cache()->data(url));
+  if (!data) return std::nullopt;
+  return data->readAll();
+}
+
+TGetter::~TGetter() { Abandon(); }
+
+void TGetter::Start(const QString& address, bool useCache) {
+  Abandon();
+  FURL = address;
+  FData.clear();
+  FSucceeded = false;
+  const QUrl url(address);
+  if (!IsFetchable(url)) {
+    // Answered from the event loop, as a download would be.
+    QMetaObject::invokeMethod(this, &TGetter::OnDone, Qt::QueuedConnection);
+    return;
+  }
+  FReply = FetcherNetwork().get(RequestFor(url, useCache));
+  connect(FReply, &QNetworkReply::downloadProgress, this, [this](qint64 received) {
+    if (received > kMaxBytes) FReply->abort();
+  });
+  connect(FReply, &QNetworkReply::finished, this, &TGetter::Finish);
+}
+
+void TGetter::Finish() {
+  QNetworkReply* reply = FReply;
+  FReply = nullptr;
+  const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  FSucceeded = reply->error() == QNetworkReply::NoError && status == 200;
+  if (FSucceeded) FData = reply->readAll();
+  reply->deleteLater();
+  Q_EMIT OnDone();
+}
+
+void TGetter::Abandon() {
+  if (!FReply) return;
+  QNetworkReply* reply = FReply;
+  FReply = nullptr;
+  reply->disconnect(this);
+  reply->abort();
+  reply->deleteLater();
+}
