@@ -41,7 +41,11 @@ QNetworkAccessManager& FetcherNetwork() {
 std::optional<QByteArray> CacheFileOf(const QString& address) {
   const QUrl url(address);
   if (!IsFetchable(url)) return std::nullopt;
-  const std::unique_ptr<QIODevice> data(FetcherNetwork().cache()->data(url));
+  QAbstractNetworkCache& cache = *FetcherNetwork().cache();
+  // The cache keeps error answers too; only a found file counts.
+  if (cache.metaData(url).attributes().value(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200)
+    return std::nullopt;
+  const std::unique_ptr<QIODevice> data(cache.data(url));
   if (!data) return std::nullopt;
   return data->readAll();
 }

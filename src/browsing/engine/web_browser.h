@@ -161,8 +161,8 @@ class TWebBrowser : public QWidget {
   void NavigateComplete2(TFrameId frame, const QString& url);
   void DocumentComplete(TFrameId frame, const QString& url);
   void TitleChange(const QString& text);
-  // The icon the page declares (a link of rel "icon"); empty when it
-  // declares none.
+  // The icon the top document declares (a link of rel "icon"), once it has
+  // loaded; empty when it declares none.
   void IconAddressChange(const QString& address);
   void StatusTextChange(const QString& text);
   void ProgressChange(int progress, int progressMax);

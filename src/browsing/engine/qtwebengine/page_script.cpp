@@ -28,7 +28,8 @@ const char kSource[] = R"JS((function () {
   window.addEventListener("load", function () {
     const links = topFrame ? Array.from(document.querySelectorAll("a[href]"),
                                         a => ({t: a.innerText || a.textContent || "", h: a.href})) : [];
-    send("load", {frames: window.frames.length, design: designMode(), links: links});
+    const icon = topFrame ? document.querySelector('link[rel~="icon" i][href]') : null;
+    send("load", {frames: window.frames.length, design: designMode(), links: links, icon: icon ? icon.href : ""});
   });
 })();)JS";
 
@@ -73,6 +74,7 @@ std::optional<TPageReport> TPageScript::Parse(const QString& message) const {
   report.DesignMode = object.value("design").toBool();
   report.FocusedTag = object.value("tag").toString();
   report.FocusedEditable = object.value("editable").toBool();
+  report.IconUrl = object.value("icon").toString();
   for (const QJsonValue& link : object.value("links").toArray())
     report.Links.append({link["t"].toString().trimmed(), link["h"].toString()});
   return report;

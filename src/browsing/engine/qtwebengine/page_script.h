@@ -23,6 +23,7 @@ struct TPageReport {
   // Load.
   int FrameCount = 0;
   QList<TDocumentLink> Links;
+  QString IconUrl;  // the top document's declared icon
   // Focus and Load.
   bool DesignMode = false;
   // Focus.

@@ -57,8 +57,6 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   GuardedConnect(FPage, &QWebEnginePage::linkHovered, this,
                  [this](const QString& url) { Q_EMIT StatusTextChange(url); });
   GuardedConnect(FPage, &QWebEnginePage::urlChanged, this, [this] { UpdateCommandState(); });
-  GuardedConnect(FPage, &QWebEnginePage::iconUrlChanged, this,
-                 [this](const QUrl& address) { Q_EMIT IconAddressChange(address.toString(QUrl::FullyEncoded)); });
   GuardedConnect(FPage, &QWebEnginePage::geometryChangeRequested, this,
                  [this](const QRect& geometry) { OnGeometryRequest(geometry); });
   GuardedConnect(FPage, &QWebEnginePage::windowCloseRequested, this, [this] {
@@ -178,6 +176,7 @@ void TQtWebBrowser::OnReport(const TPageReport& report) {
       break;
     case TPageReport::TKind::Load:
       FDocument.TakeLoadReport(report);
+      Q_EMIT IconAddressChange(report.IconUrl);
       break;
     case TPageReport::TKind::Focus:
       FDocument.TakeFocusReport(report);
