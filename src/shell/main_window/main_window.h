@@ -19,6 +19,8 @@ class QToolBar;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
+class TFolderWatcher;
+class TKelionGroupsMenu;
 class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
@@ -55,7 +57,12 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void RememberClosedTab(TBrowserTab* tab);
   void CloseAllTabs(bool silent, bool fromGesture);
   void SweepClosedTabs();
-  void OpenKelionGroup(const QString& path, bool closeOthers, bool restored);
+  // A group file that cannot be read opens nothing and says why in the
+  // status bar. Answers whether the group had entries to open.
+  bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored);
+  // A group file's organize dialog, and the file mailed as an attachment.
+  void OrganizeKelionGroup(const QString& path);
+  void SendKelionGroup(const QString& path);
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }
@@ -82,6 +89,11 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ToggleTray();
   // The operating system's shutdown: nothing is asked, everything is saved.
   void SystemShutdownClose();
+
+ Q_SIGNALS:
+  // A group file or folder of the KelionGroups tree was made, renamed or
+  // removed.
+  void KelionGroupsFolderChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -160,6 +172,17 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillEditorsMenu(QMenu* menu);
   void FillLanguagesMenu(QMenu* menu);
 
+  // KelionGroups.
+  void BuildKelionGroups();
+  void KelionGroupsChanged();
+  void mnuKelionGroupsClick();
+  void KelionGroupClick(const QString& path);
+  void actSaveAsKelionGroupExecute();
+  void pmAddToKelionGroupClick();
+  void pmTabAddToKelionGroupClick(TBrowserTab* tab);
+  void actOrganizeKelionGroupsExecute();
+  void mnuFileSendKelionGroupClick();
+
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
@@ -182,6 +205,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QToolBar* tbAddressBar = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
+  TKelionGroupsMenu* FGroupsMenu = nullptr;
+  TFolderWatcher* FGroupsWatcher = nullptr;
   TTrayIcon* FTray = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
   // The crash loop's question while it is not answered, and the tab it is in.

@@ -25,10 +25,7 @@ void TMainStartPages::GoHome(TStartTab tab) { Take(tab)->GoHome(); }
 void TMainStartPages::GoBlank(TStartTab tab) { Take(tab)->MakeBlank(); }
 
 bool TMainStartPages::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
-  const TKelionGroupEntries entries = ReadKelionGroupEntries(path);
-  if (entries.isEmpty()) return false;
-  FWindow.Tabs().OpenKelionGroup(entries, closeOthers, restored);
-  return true;
+  return FWindow.OpenKelionGroup(path, closeOthers, restored);
 }
 
 void TMainStartPages::AskWhichTabs(TStartTab tab, const QStringList& openTabLines) {

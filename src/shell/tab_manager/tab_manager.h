@@ -219,8 +219,12 @@ class TTabManager : public QObject, public TTabOwner {
   void ResetToBlank(TBrowserTab* tab);
   void CloseTabNow(TBrowserTab* tab);
   bool ConfirmedCloseAll();
-  void CloseAllExcept(TBrowserTab* current, bool askPages);
+  // then, if given, runs after the last answer with the kept page when it
+  // was reset to blank (null otherwise).
+  void CloseAllExcept(TBrowserTab* current, bool askPages,
+                      std::function<void(TBrowserTab* resetKept)> then = {});
   void CloseRemembered(TBrowserTab* tab);
+  void OpenGroupEntries(const QList<QPair<QString, QString>>& entries, TBrowserTab* firstTab, bool restored);
   void OpenGroupEntry(TBrowserTab* tab, const QString& name, const QString& address, bool restored);
   void Forget(QObject* tab);
 
