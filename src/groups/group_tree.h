@@ -13,3 +13,9 @@ void CopyGroupTree(const QString& source, const QString& target, bool move);
 // made, group files an earlier version left in the program folder move into
 // the default data, and the default groups are copied into the new folder.
 void SeedKelionGroups(const QString& programFolder, const QString& defaultDataFolder, const QString& groupsFolder);
+
+// Renames a group file within its folder: newName is the group's name (the
+// extension is added). A name that would leave the folder, an empty one or
+// one another group has already is refused. Answers the new path; throws
+// EFileError with a text for the person.
+QString RenameKelionGroupFile(const QString& path, const QString& newName);

@@ -47,6 +47,13 @@ QString Text(const char* key, const QString& path, const QString& reason = QStri
       .replace(QStringLiteral("%reason"), reason);
 }
 
+// A value that reading would change (blanks at its ends, a pair of quotes
+// around it) goes into double quotes, so that it reads back as it is.
+QString Protected(const QString& value) {
+  if (value.trimmed() != value || Unquoted(value) != value) return u'"' + value + u'"';
+  return value;
+}
+
 // The code page when the text fits it and reads back as written.
 QByteArray Encoded(const QString& text) {
   const std::optional<QByteArray> codePage = EncodeWindows1252(text);
@@ -95,7 +102,7 @@ TKelionGroupEntries ParseKelionGroupText(const QByteArray& bytes) {
 
 QByteArray FormatKelionGroupText(const QByteArray& existing, const TKelionGroupEntries& entries) {
   QStringList section{kGroupHeader};
-  for (const auto& [name, value] : entries) section << name + u'=' + value;
+  for (const auto& [name, value] : entries) section << name + u'=' + Protected(value);
 
   QStringList lines;
   bool written = false;

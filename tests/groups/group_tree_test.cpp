@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "groups/group_folder.h"
+#include "util/errors.h"
 
 namespace {
 void Put(const QString& path, const QByteArray& bytes = "[KelionGroup]\r\na=https://a/\r\n") {
@@ -74,4 +75,15 @@ TEST(GroupFolderTest, SubfoldersThenGroupsEachSortedWithoutLetterCase) {
   EXPECT_EQ(content.Groups,
             (QList<TGroupMenuEntry>{{"Alpha", dir.filePath("Alpha.KGF")}, {"b&&b", dir.filePath("b&b.kgf")}}));
   EXPECT_TRUE(GroupFolderContent(dir.filePath("zeta")).IsEmpty());
+}
+
+TEST(GroupTreeTest, RenamingStaysInTheFolderAndReplacesNoOtherGroup) {
+  QTemporaryDir dir;
+  Put(dir.filePath("Old.kgf"));
+  Put(dir.filePath("Taken.kgf"), "other");
+  EXPECT_EQ(RenameKelionGroupFile(dir.filePath("Old.kgf"), " New "), dir.filePath("New.kgf"));
+  EXPECT_TRUE(QFile::exists(dir.filePath("New.kgf")));
+  for (const char* refused : {"", "..", "../Outside", "sub/Inner", "Taken", "Taken.kgf"})
+    EXPECT_THROW(RenameKelionGroupFile(dir.filePath("New.kgf"), refused), EFileError) << refused;
+  EXPECT_EQ(Tree(dir.path()), QStringList({"New.kgf", "Taken.kgf"}));
 }

@@ -76,6 +76,12 @@ TEST(KelionGroupFileTest, RewritingKeepsTheOtherSections) {
   EXPECT_EQ(FormatKelionGroupText("[Other]\nx=1\n", {{"N", "u"}}), "[Other]\r\nx=1\r\n[KelionGroup]\r\nN=u\r\n");
 }
 
+// Values that the reading rules would change are quoted on the way out.
+TEST(KelionGroupFileTest, ValuesReadBackAsWritten) {
+  const TKelionGroupEntries entries = {{"a", "'quoted'"}, {"b", " blank "}, {"c", "\"x\""}, {"d", "it's"}};
+  EXPECT_EQ(ParseKelionGroupText(FormatKelionGroupText({}, entries)), entries);
+}
+
 struct TEncodingCase {
   const char* Name;
   QString Title;

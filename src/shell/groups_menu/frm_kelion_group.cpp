@@ -38,8 +38,8 @@ TfrmKelionGroup::TfrmKelionGroup(QWidget* owner, const QString& fileName) : QDia
   setObjectName(QStringLiteral("frmKelionGroup"));
   BuildForm();
   TranslateForm(this, kSection);
-  lblKelionGroupName->setText(Language().GetText(QStringLiteral("KelionGroups"), QStringLiteral("KelionGroup")) + QStringLiteral(": ") +
-                              QFileInfo(fileName).fileName());
+  const QString label = Language().GetText(QStringLiteral("KelionGroups"), QStringLiteral("KelionGroup"));
+  lblKelionGroupName->setText(label + QStringLiteral(": ") + QFileInfo(fileName).fileName());
   for (const TGroupRow& row : RowsOfGroup(TKelionGroup(nullptr, fileName).Entries())) AddRow(row);
   HideEditGroup();
 }
@@ -188,7 +188,8 @@ void TfrmKelionGroup::cmdUpdateClick() {
 void TfrmKelionGroup::cmdUrlInsertClick() {
   edtTitle->setText(edtTitle->text().trimmed());
   if (edtLocation->text().isEmpty()) return;
-  const QStringList texts = {edtTitle->text(), edtLocation->text(), chkTabLocked->isChecked() ? kLockedMark : QString()};
+  const QStringList texts = {edtTitle->text(), edtLocation->text(),
+                             chkTabLocked->isChecked() ? kLockedMark : QString()};
   if (FEditedRow) {
     for (int column = StickyName; column <= Locked; ++column) FEditedRow->setText(column, texts[column]);
   } else {

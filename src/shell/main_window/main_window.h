@@ -63,6 +63,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   // A group file's organize dialog, and the file mailed as an attachment.
   void OrganizeKelionGroup(const QString& path);
   void SendKelionGroup(const QString& path);
+  // Asks for a new name of the group file and renames it in its folder.
+  void RenameKelionGroup(const QString& path);
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }

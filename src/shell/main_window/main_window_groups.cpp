@@ -3,6 +3,8 @@
 // opening one.
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
+#include <QInputDialog>
 
 #include "browsing/tab/browser_tab.h"
 #include "core/error_boundary.h"
@@ -63,7 +65,9 @@ void TfrmMain::KelionGroupsChanged() {
 
 void TfrmMain::mnuKelionGroupsClick() { FMenuBar->Popup(TMenuId::KelionGroups); }
 
-void TfrmMain::KelionGroupClick(const QString& path) { OpenKelionGroup(path, FTabs->Settings().CloseOthersFirst, false); }
+void TfrmMain::KelionGroupClick(const QString& path) {
+  OpenKelionGroup(path, FTabs->Settings().CloseOthersFirst, false);
+}
 
 bool TfrmMain::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
   const TKelionGroupRead read = ReadKelionGroupFile(path);
@@ -118,4 +122,16 @@ void TfrmMain::SendKelionGroup(const QString& path) {
     case TGroupSendResult::NoFile:
     case TGroupSendResult::Started: break;
   }
+}
+
+void TfrmMain::RenameKelionGroup(const QString& path) {
+  if (path.isEmpty() || !QFileInfo::exists(path)) return;
+  bool accepted = false;
+  const QString title = Language().GetGlobalText(QStringLiteral("RenameKelionGroup"));
+  const QString label = Language().GetText(QStringLiteral("KelionGroups"), QStringLiteral("NewName"));
+  const QString name = QInputDialog::getText(this, title, label, QLineEdit::Normal,
+                                             QFileInfo(path).completeBaseName(), &accepted);
+  if (!accepted) return;
+  RunReportingErrors([&] { RenameKelionGroupFile(path, name); });
+  FGroupsMenu->MarkForRebuild();
 }

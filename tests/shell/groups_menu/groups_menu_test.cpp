@@ -111,7 +111,8 @@ TEST_F(GroupsMenuUiTest, TheMenuShowsTheFolderTreeBelowItsFixedItemsAndOpensTheC
 
 TEST_F(GroupsMenuUiTest, OrganizeShowsTheRowsAndOkWritesThemBackRenumbered) {
   const QString path =
-      Put("g.kgf", "[KelionGroup]\r\nblank1=https://a/\r\nBlankets=*https://b/\r\nNews=https://c/\r\n[Notes]\r\nkept=1\r\n");
+      Put("g.kgf",
+          "[KelionGroup]\r\nblank1=https://a/\r\nBlankets=*https://b/\r\nNews=https://c/\r\n[Notes]\r\nkept=1\r\n");
   TfrmKelionGroup dialog(nullptr, path);
   QTreeWidget* sites = dialog.Sites();
   ASSERT_EQ(sites->topLevelItemCount(), 3);
