@@ -58,8 +58,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void CloseAllTabs(bool silent, bool fromGesture);
   void SweepClosedTabs();
   // A group file that cannot be read opens nothing and says why in the
-  // status bar. Answers whether the group had entries to open.
-  bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored);
+  // status bar. Answers whether the group had entries to open. askPages
+  // false closes the other tabs without their pages' leave questions (the
+  // start pages, which nobody used yet).
+  bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored, bool askPages = true);
   // A group file's organize dialog, and the file mailed as an attachment.
   void OrganizeKelionGroup(const QString& path);
   void SendKelionGroup(const QString& path);

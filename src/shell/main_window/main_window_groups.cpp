@@ -69,10 +69,10 @@ void TfrmMain::KelionGroupClick(const QString& path) {
   OpenKelionGroup(path, FTabs->Settings().CloseOthersFirst, false);
 }
 
-bool TfrmMain::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
+bool TfrmMain::OpenKelionGroup(const QString& path, bool closeOthers, bool restored, bool askPages) {
   const TKelionGroupRead read = ReadKelionGroupFile(path);
   if (!read.Error.isEmpty()) FStatus->ShowStatusText(read.Error);
-  FTabs->OpenKelionGroup(read.Entries, closeOthers, restored);
+  FTabs->OpenKelionGroup(read.Entries, closeOthers, restored, askPages);
   return !read.Entries.isEmpty();
 }
 

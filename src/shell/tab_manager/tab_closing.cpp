@@ -218,13 +218,14 @@ void TTabManager::AskPagesToCloseWindow(std::function<void(bool allMayClose)> do
 // asks them, and the group opens once they all answered: its first entry
 // goes into the kept tab once that is blank; pages that chose to stay keep
 // their tabs among the group's.
-void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored) {
+void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored,
+                                  bool askPages) {
   if (entries.isEmpty() || FGroupOpening) return;
   if (!closeOthers) {
     OpenGroupEntries(entries, nullptr, restored);
     return;
   }
-  CloseAllExcept(nullptr, true, [this, entries, restored](TBrowserTab* resetKept) {
+  CloseAllExcept(nullptr, askPages, [this, entries, restored](TBrowserTab* resetKept) {
     OpenGroupEntries(entries, resetKept, restored);
   });
 }

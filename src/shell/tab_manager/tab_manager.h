@@ -156,7 +156,10 @@ class TTabManager : public QObject, public TTabOwner {
   // "blank" gives no sticky title; an address starting with "*" locks the
   // tab once it has navigated. closeOthers: Close All first, the first entry
   // goes into the kept tab. restored: no progress images while loading.
-  void OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored);
+  // askPages false closes the others at once, without their pages' leave
+  // questions: for pages the start has just opened, which nobody used yet.
+  void OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored,
+                       bool askPages = true);
 
   // The next or previous visible tab, wrapping around at the ends.
   void SelectNextTab();
