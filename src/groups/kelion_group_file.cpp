@@ -125,8 +125,8 @@ void WriteKelionGroupFile(const QString& path, const TKelionGroupEntries& entrie
   QFile old(path);
   if (old.exists()) {
     // The other sections are kept: a file that cannot be read is not replaced.
-    if (!old.open(QIODevice::ReadOnly)) throw EFileError(Text("CannotSave", path, old.errorString()));
-    existing = old.readAll();
+    if (old.open(QIODevice::ReadOnly)) existing = old.readAll();
+    if (old.error() != QFileDevice::NoError) throw EFileError(Text("CannotSave", path, old.errorString()));
   }
   QSaveFile file(path);
   const QByteArray bytes = FormatKelionGroupText(existing, entries);

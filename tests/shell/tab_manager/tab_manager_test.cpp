@@ -616,6 +616,15 @@ TEST_F(TabManagerTest, AGroupOpenedFromABlankTabGetsATabPerEntryWhenLoadsStartLa
   EXPECT_EQ(manager.Page(1)->LocationURL(), Url("2"));
 }
 
+// Only a name beginning with "blank" in lower case stands for no sticky title.
+TEST_F(TabManagerTest, AGroupEntryNamedBlanketsKeepsItsNameAsStickyTitle) {
+  TTabManager& manager = MakeWith("*A");
+  manager.OpenKelionGroup({{"blank1", Url("1")}, {"Blankets", Url("2")}}, false, false);
+  ASSERT_EQ(manager.PageCount(), 3);
+  EXPECT_EQ(manager.Page(1)->StickyTitle(), "");
+  EXPECT_EQ(manager.Page(2)->StickyTitle(), "Blankets");
+}
+
 TEST_F(TabManagerTest, AGroupWithoutCloseOthersAppendsItsTabs) {
   TTabManagerSettings settings;
   settings.NewInFront = true;
