@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QPointer>
 
 #include "browsing/tab/browser_tab.h"
 #include "core/error_boundary.h"
@@ -21,8 +22,6 @@
 #include "shell/groups_menu/kelion_groups_menu.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
-
-// Language section: KelionGroups
 
 namespace {
 // One entry per visible tab, in tab order: sticky title, address, lock.
@@ -91,12 +90,14 @@ void TfrmMain::pmAddToKelionGroupClick() {
 }
 
 void TfrmMain::pmTabAddToKelionGroupClick(TBrowserTab* tab) {
+  // The tab may close while the dialog is open.
+  const QPointer<TBrowserTab> target(tab);
   const QString path = ChooseKelionGroupFile(this);
   FGroupsMenu->MarkForRebuild();
-  if (path.isEmpty() || !tab) return;
+  if (path.isEmpty() || !target) return;
   TGroupFileDialogs dialogs(this);
   TKelionGroup group(&dialogs, path);
-  AddTab(group, *tab);
+  AddTab(group, *target);
   RunReportingErrors([&group] { group.Save(); });
 }
 
