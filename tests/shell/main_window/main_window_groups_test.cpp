@@ -18,6 +18,7 @@
 #include "settings/options.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/startup_state.h"
+#include "shell/tab_strip/vk_status_bar.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -34,8 +35,8 @@ class MainWindowGroupsTest : public ::testing::Test {
   void TearDown() override { InstallLanguage(nullptr); }
 };
 
-// The save dialog, once it is open, chooses path.
-void AnswerSaveDialogWith(const QString& path) {
+// The file dialog, once it is open, chooses path.
+void AnswerFileDialogWith(const QString& path) {
   QTimer::singleShot(0, [path] {
     auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -63,7 +64,7 @@ TEST_F(MainWindowGroupsTest, SavedTabsComeBackFromTheMenuInOrderWithTitlesAndLoc
   tabs[2]->SetLocked(true);
 
   const QString path = KelionGroupsFolder() + "Trial.kgf";
-  AnswerSaveDialogWith(path);
+  AnswerFileDialogWith(path);
   window.Commands().Action(TCommand::SaveAsKelionGroup)->trigger();
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -88,4 +89,35 @@ TEST_F(MainWindowGroupsTest, SavedTabsComeBackFromTheMenuInOrderWithTitlesAndLoc
   EXPECT_EQ(tabs[0]->StickyTitle(), "");
   EXPECT_TRUE(tabs[2]->Locked());
   EXPECT_FALSE(tabs[1]->Locked());
+}
+
+// F6 appends the active tab to the group chosen in the open dialog; a group
+// file that is no group opens nothing, says why and stays as it was.
+TEST_F(MainWindowGroupsTest, TheActiveTabJoinsAChosenGroupAndABrokenGroupOpensNothing) {
+  const QString path = KelionGroupsFolder() + "Work.kgf";
+  const QString broken = KelionGroupsFolder() + "Broken.kgf";
+  const QByteArray brokenBytes("[KelionGroup]\r\na=http://a.test/\r\n\0\0", 35);
+  TfrmMain window;
+  window.show();
+  for (const auto& [file, bytes] : {std::pair{path, QByteArray("[KelionGroup]\r\nFirst=http://first.test/\r\n")},
+                                    std::pair{broken, brokenBytes}}) {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+  }
+  window.OpenLocation("http://b.test/", false);
+  window.GetActivePage()->SetStickyTitle("First");
+  AnswerFileDialogWith(path);
+  window.Commands().Action(TCommand::AddToKelionGroup)->trigger();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), "[KelionGroup]\r\nFirst=http://first.test/\r\nFirst (2)=http://b.test/\r\n");
+
+  const int pages = window.Tabs().PageCount();
+  EXPECT_FALSE(window.OpenKelionGroup(broken, false, false));
+  EXPECT_EQ(window.Tabs().PageCount(), pages);
+  EXPECT_TRUE(window.findChild<TVKStatusBar*>("sbStatus")->PanelText(0).contains("Broken.kgf"));
+  QFile kept(broken);
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), brokenBytes);
 }
