@@ -1,6 +1,8 @@
 #include "util/text_codec.h"
 
 #include <QStringDecoder>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // 0x80..0x9F of Windows-1252; the rest of the code page is Latin-1.
@@ -25,4 +27,20 @@ QString DecodeText(const QByteArray& bytes) {
   QString text = utf8(bytes);
   if (!utf8.hasError()) return text;
   return DecodeWindows1252(bytes);
+}
+
+std::optional<QByteArray> EncodeWindows1252(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t unit = c.unicode();
+    if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
+      bytes.append(static_cast<char>(unit));
+      continue;
+    }
+    const char16_t* const found = std::find(std::begin(kHighControls), std::end(kHighControls), unit);
+    if (found == std::end(kHighControls)) return std::nullopt;
+    bytes.append(static_cast<char>(0x80 + (found - std::begin(kHighControls))));
+  }
+  return bytes;
 }

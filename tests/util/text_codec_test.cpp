@@ -8,3 +8,9 @@ TEST(DecodeText, ReadsUtf8AndFallsBackToWindows1252) {
   EXPECT_EQ(DecodeText("caf\xE9 \x80"), QString::fromUtf8("café €"));
   EXPECT_EQ(DecodeText(""), QString());
 }
+
+TEST(EncodeWindows1252, GivesTheCodePageBytesOrNoneForTextOutsideIt) {
+  EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("café € ‘x’")), QByteArray("caf\xE9 \x80 \x91x\x92"));
+  EXPECT_EQ(DecodeWindows1252(*EncodeWindows1252(QString::fromUtf8("Ÿ¿"))), QString::fromUtf8("Ÿ¿"));
+  EXPECT_EQ(EncodeWindows1252(QString::fromUtf8("Москва")), std::nullopt);
+}

@@ -145,8 +145,11 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::ToggleSearchPane, "__CmdSearchPane", nullptr, nullptr, TKind::Plain, Pending},
     {TCommand::ToggleFavoritesPane, "__CmdFavoritesPane", nullptr, nullptr, TKind::Plain, Pending},
     {TCommand::ReadMail, "__MailRead", "__MailReadHint", nullptr, TKind::Plain, Pending},
-    {TCommand::AddToKelionGroup, "__CmdAddToKelionGroup", nullptr, "F6", TKind::Plain, Pending},
-    {TCommand::SaveAsKelionGroup, "__CmdSaveAsKelionGroup", nullptr, "F7", TKind::Plain, Pending},
+    {TCommand::AddToKelionGroup, "__MenuKelionGroupsAdd", "__MenuKelionGroupsAddHint", "F6", TKind::Plain, Pending},
+    {TCommand::SaveAsKelionGroup, "__MenuKelionGroupsSaveAs", "__MenuKelionGroupsSaveAsHint", "F7", TKind::Plain,
+     Pending},
+    {TCommand::OrganizeKelionGroups, "__MenuKelionGroupsOrganize", "__MenuKelionGroupsOrganizeHint", nullptr,
+     TKind::Plain, Pending},
     {TCommand::SecurityMenu, "__MenuSecurity", "__SecurityHint", nullptr, TKind::Plain, Pending},
 
     {TCommand::OpenFileMenu, "__MenuFile", nullptr, "Alt+F", TKind::Plain, Ready},

@@ -111,6 +111,7 @@ enum class TCommand {
   ReadMail,
   AddToKelionGroup,
   SaveAsKelionGroup,
+  OrganizeKelionGroups,
   SecurityMenu,  // the toolbar's security button
   // Menus of the menu bar opened from the keyboard
   OpenFileMenu,

@@ -140,6 +140,8 @@ QMenu* FindSubmenu(const QMenu* menu, TSubmenu id) { return menu->findChild<QMen
 
 int RuntimeItemsStart(const QMenu* menu) { return menu->property(kRuntimeStart).toInt(); }
 
+void SetRuntimeItemsStart(QMenu* menu, int index) { menu->setProperty(kRuntimeStart, index); }
+
 void ClearRuntimeItems(QMenu* menu) {
   const QList<QAction*> actions = menu->actions();
   for (qsizetype index = RuntimeItemsStart(menu); index < actions.size(); ++index) {

@@ -31,5 +31,7 @@ QMenu* FindSubmenu(const QMenu* menu, TSubmenu id);
 // from RuntimeItemsStart on are the run-time ones (the Tools menu's extension
 // entries, a placeholder's whole content).
 int RuntimeItemsStart(const QMenu* menu);
+// Sets that index for a menu whose fixed items a feature adds itself.
+void SetRuntimeItemsStart(QMenu* menu, int index);
 // Removes the run-time items before a refill; those the menu owns are deleted.
 void ClearRuntimeItems(QMenu* menu);

@@ -69,6 +69,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildTray();
   ConnectCommands();
+  BuildKelionGroups();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;
@@ -209,10 +210,6 @@ void TfrmMain::OpenShortcutOrPath(const QString& path, bool newTab) {
   if (address.isEmpty()) return;
   TBrowserTab* tab = newTab ? NewTab() : GetActivePage();
   if (tab) tab->OpenAddress(address);
-}
-
-void TfrmMain::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
-  FTabs->OpenKelionGroup(ReadKelionGroupEntries(path), closeOthers, restored);
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -19,6 +19,8 @@ class QToolBar;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
+class TFolderWatcher;
+class TKelionGroupsMenu;
 class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
@@ -56,7 +58,16 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void RememberClosedTab(TBrowserTab* tab);
   void CloseAllTabs(bool silent, bool fromGesture);
   void SweepClosedTabs();
-  void OpenKelionGroup(const QString& path, bool closeOthers, bool restored);
+  // A group file that cannot be read opens nothing and says why in the
+  // status bar. Answers whether the group had entries to open. askPages
+  // false closes the other tabs without their pages' leave questions (the
+  // start pages, which nobody used yet).
+  bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored, bool askPages = true);
+  // A group file's organize dialog, and the file mailed as an attachment.
+  void OrganizeKelionGroup(const QString& path);
+  void SendKelionGroup(const QString& path);
+  // Asks for a new name of the group file and renames it in its folder.
+  void RenameKelionGroup(const QString& path);
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }
@@ -83,6 +94,11 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ToggleTray();
   // The operating system's shutdown: nothing is asked, everything is saved.
   void SystemShutdownClose();
+
+ Q_SIGNALS:
+  // A group file or folder of the KelionGroups tree was made, renamed or
+  // removed.
+  void KelionGroupsFolderChanged();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -163,6 +179,17 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillEditorsMenu(QMenu* menu);
   void FillLanguagesMenu(QMenu* menu);
 
+  // KelionGroups.
+  void BuildKelionGroups();
+  void KelionGroupsChanged();
+  void mnuKelionGroupsClick();
+  void KelionGroupClick(const QString& path);
+  void actSaveAsKelionGroupExecute();
+  void pmAddToKelionGroupClick();
+  void pmTabAddToKelionGroupClick(TBrowserTab* tab);
+  void actOrganizeKelionGroupsExecute();
+  void mnuFileSendKelionGroupClick();
+
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
@@ -185,6 +212,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QToolBar* tbAddressBar = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
+  TKelionGroupsMenu* FGroupsMenu = nullptr;
+  TFolderWatcher* FGroupsWatcher = nullptr;
   TTrayIcon* FTray = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
   TVersionCheck* FVersionCheck = nullptr;

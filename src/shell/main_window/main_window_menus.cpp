@@ -120,6 +120,10 @@ void TfrmMain::ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos) {
   add("__TabRefresh", onTab(&TBrowserTab::Refresh));
   add("__TabSearch", onTab(&TBrowserTab::GoSearch));
   QMenu* addTo = menu.addMenu(QStringLiteral("__TabAddTo"));
+  QObject::connect(addTo->addAction(QStringLiteral("__TabAddToKelionGroup")), &QAction::triggered, &menu,
+                   [this, target] {
+                     if (target) pmTabAddToKelionGroupClick(target);
+                   });
   QObject::connect(addTo->addAction(QStringLiteral("__TabAddToPopupList")), &QAction::triggered, &menu,
                    onTab(&TBrowserTab::AddToPopupList));
   menu.addSeparator();

@@ -1,7 +1,6 @@
 #include "shell/main_window/start_pages_host.h"
 
 #include "browsing/tab/browser_tab.h"
-#include "groups/kelion_group_file.h"
 #include "shell/main_window/main_window.h"
 #include "util/internet_shortcut.h"
 
@@ -25,10 +24,9 @@ void TMainStartPages::GoHome(TStartTab tab) { Take(tab)->GoHome(); }
 void TMainStartPages::GoBlank(TStartTab tab) { Take(tab)->MakeBlank(); }
 
 bool TMainStartPages::OpenKelionGroup(const QString& path, bool closeOthers, bool restored) {
-  const TKelionGroupEntries entries = ReadKelionGroupEntries(path);
-  if (entries.isEmpty()) return false;
-  FWindow.Tabs().OpenKelionGroup(entries, closeOthers, restored);
-  return true;
+  // The tabs it closes are those the start has just opened: the group takes
+  // their place at once, so that its tabs come before any opened after it.
+  return FWindow.OpenKelionGroup(path, closeOthers, restored, false);
 }
 
 void TMainStartPages::AskWhichTabs(TStartTab tab, const QStringList& openTabLines) {

@@ -3,6 +3,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 
 #include "core/delayed_exec.h"
 #include "settings/language.h"
@@ -153,7 +154,7 @@ void TTabManager::CloseAllKeepCurrent() {
 // page is reset to blank when it is neither. The kept page (or current) is in
 // front at the end, unless a page chose to stay: that one is, as its
 // question brought it there. askPages false closes at once.
-void TTabManager::CloseAllExcept(TBrowserTab* current, bool askPages) {
+void TTabManager::CloseAllExcept(TBrowserTab* current, bool askPages, std::function<void(TBrowserTab*)> then) {
   if (FGroupOpening) return;
   SweepClosedTabs();
   const auto stays = [current](const TBrowserTab* tab) { return tab == current || tab->HideFromCloseAll; };
@@ -165,16 +166,19 @@ void TTabManager::CloseAllExcept(TBrowserTab* current, bool askPages) {
   for (int index = FPages.size() - 1; index >= 0; --index)
     if (FPages[index] != kept && !stays(FPages[index])) closing << FPages[index];
 
-  const auto answered = [this, kept](TBrowserTab* tab, bool mayClose) {
+  auto resetKept = std::make_shared<QPointer<TBrowserTab>>();
+  const auto answered = [this, kept, resetKept](TBrowserTab* tab, bool mayClose) {
     if (!mayClose) return;
     if (tab == kept) {
       ResetToBlank(tab);
+      *resetKept = tab;
     } else if (FPages.size() > 1) {
       CloseRemembered(tab);
     }
   };
-  const auto finished = [this, front](bool allMayClose) {
+  const auto finished = [this, front, resetKept, then = std::move(then)](bool allMayClose) {
     if (allMayClose && front) ActivatePage(front);
+    if (then) then(resetKept->data());
   };
   if (askPages) {
     FCloseQuestions->AskToCloseTabs(closing, answered, finished);
@@ -210,16 +214,29 @@ void TTabManager::AskPagesToCloseWindow(std::function<void(bool allMayClose)> do
 
 // KelionGroups.
 
-void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored) {
-  if (entries.isEmpty()) return;
+// With closeOthers the pages are asked whether they may leave, as Close All
+// asks them, and the group opens once they all answered: its first entry
+// goes into the kept tab once that is blank; pages that chose to stay keep
+// their tabs among the group's.
+void TTabManager::OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored,
+                                  bool askPages) {
+  if (entries.isEmpty() || FGroupOpening) return;
+  if (!closeOthers) {
+    OpenGroupEntries(entries, nullptr, restored);
+    return;
+  }
+  CloseAllExcept(nullptr, askPages, [this, entries, restored](TBrowserTab* resetKept) {
+    OpenGroupEntries(entries, resetKept, restored);
+  });
+}
+
+void TTabManager::OpenGroupEntries(const QList<QPair<QString, QString>>& entries, TBrowserTab* firstTab,
+                                   bool restored) {
   // Every tab goes to the end, so the tabs stand in the group's order.
   TFlagRestorer atEnd(FSettings.NewAtEnd, true);
-  // The group's first entry goes into the kept tab: the others close at once.
-  if (closeOthers) CloseAllExcept(nullptr, false);
   TFlagRestorer opening(FGroupOpening, true);
   for (int index = 0; index < entries.size(); ++index) {
-    TBrowserTab* tab = nullptr;
-    if (index == 0 && closeOthers) tab = FActive;
+    TBrowserTab* tab = index == 0 ? firstTab : nullptr;
     if (!tab) tab = FSettings.NewInFront ? NewTab() : NewTabBehind();
     OpenGroupEntry(tab, entries[index].first, entries[index].second, restored);
   }

@@ -158,7 +158,10 @@ class TTabManager : public QObject, public TTabOwner {
   // "blank" gives no sticky title; an address starting with "*" locks the
   // tab once it has navigated. closeOthers: Close All first, the first entry
   // goes into the kept tab. restored: no progress images while loading.
-  void OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored);
+  // askPages false closes the others at once, without their pages' leave
+  // questions: for pages the start has just opened, which nobody used yet.
+  void OpenKelionGroup(const QList<QPair<QString, QString>>& entries, bool closeOthers, bool restored,
+                       bool askPages = true);
 
   // The next or previous visible tab, wrapping around at the ends.
   void SelectNextTab();
@@ -222,8 +225,12 @@ class TTabManager : public QObject, public TTabOwner {
   void ResetToBlank(TBrowserTab* tab);
   void CloseTabNow(TBrowserTab* tab);
   bool ConfirmedCloseAll();
-  void CloseAllExcept(TBrowserTab* current, bool askPages);
+  // then, if given, runs after the last answer with the kept page when it
+  // was reset to blank (null otherwise).
+  void CloseAllExcept(TBrowserTab* current, bool askPages,
+                      std::function<void(TBrowserTab* resetKept)> then = {});
   void CloseRemembered(TBrowserTab* tab);
+  void OpenGroupEntries(const QList<QPair<QString, QString>>& entries, TBrowserTab* firstTab, bool restored);
   void OpenGroupEntry(TBrowserTab* tab, const QString& name, const QString& address, bool restored);
   void Forget(QObject* tab);
 

@@ -559,6 +559,7 @@ TEST_F(TabManagerTest, AGroupWithCloseOthersLeavesExactlyItsTabsInOrder) {
   Options().SetBool(TBoolOption::ConfirmCloseAll, true);
   TTabManager& manager = MakeWith("A *B C");
   manager.OpenKelionGroup({{"One", Url("1")}, {"blank2", "*" + Url("2")}, {"Three", Url("3")}}, true, true);
+  AwaitAnswers();
   EXPECT_EQ(Strip(), "*One 2 Three");
   EXPECT_EQ(FHost.LogOf({"ConfirmCloseAll"}), QStringList{});
   TBrowserTab* second = manager.Page(1);
@@ -569,6 +570,30 @@ TEST_F(TabManagerTest, AGroupWithCloseOthersLeavesExactlyItsTabsInOrder) {
   EXPECT_EQ(manager.Page(2)->HomeAddress, Url("3"));
   EXPECT_FALSE(manager.Settings().NewAtEnd);
   EXPECT_FALSE(manager.GroupOpening());
+}
+
+// Closing the others asks their pages first, as Close All does: a page that
+// stays keeps its tab among the group's.
+TEST_F(TabManagerTest, AGroupWithCloseOthersAsksThePagesToLeaveFirst) {
+  Options().SetBool(TBoolOption::ConfirmCloseAll, false);
+  auto owned = std::make_unique<TLeaveQuestions>();
+  TLeaveQuestions& dialogs = *owned;
+  SetPageDialogs(std::move(owned));
+  dialogs.Answers = {true, false};
+  TTabManager& manager = Make();
+  for (const QString name : {"A", "B", "C"}) {
+    TBrowserTab* tab = manager.NewTab();
+    const QString address = "http://" + name.toLower() + ".test/";
+    Control(tab).Script(address).Title(name);
+    Control(tab).SetCloseBehaviour(name == "C" ? TFakeWebBrowser::TCloseBehaviour::Close
+                                               : TFakeWebBrowser::TCloseBehaviour::AskLeave);
+    tab->OpenAddress(address);
+  }
+  manager.OpenKelionGroup({{"One", Url("1")}, {"Two", Url("2")}}, true, false);
+  AwaitAnswers();
+  EXPECT_EQ(dialogs.Asked, QStringList({"http://a.test", "http://b.test"}));
+  EXPECT_EQ(Strip(), "One *B Two");
+  SetPageDialogs(nullptr);
 }
 
 // The engine starts a load a moment after it is asked: a blank tab that has
@@ -589,6 +614,15 @@ TEST_F(TabManagerTest, AGroupOpenedFromABlankTabGetsATabPerEntryWhenLoadsStartLa
   ASSERT_TRUE(WaitFor([&] { return manager.Page(2)->LocationURL() == Url("3"); }));
   EXPECT_EQ(manager.Page(0)->LocationURL(), Url("1"));
   EXPECT_EQ(manager.Page(1)->LocationURL(), Url("2"));
+}
+
+// Only a name beginning with "blank" in lower case stands for no sticky title.
+TEST_F(TabManagerTest, AGroupEntryNamedBlanketsKeepsItsNameAsStickyTitle) {
+  TTabManager& manager = MakeWith("*A");
+  manager.OpenKelionGroup({{"blank1", Url("1")}, {"Blankets", Url("2")}}, false, false);
+  ASSERT_EQ(manager.PageCount(), 3);
+  EXPECT_EQ(manager.Page(1)->StickyTitle(), "");
+  EXPECT_EQ(manager.Page(2)->StickyTitle(), "Blankets");
 }
 
 TEST_F(TabManagerTest, AGroupWithoutCloseOthersAppendsItsTabs) {
