@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "settings/language.h"
 #include "util/errors.h"
+#include "util/whole_file.h"
 
 // Language section: KelionGroups
 
@@ -16,10 +16,7 @@ bool CopyReplacing(const QString& source, const QString& target) {
   QFile in(source);
   if (!in.open(QIODevice::ReadOnly)) return false;
   const QByteArray bytes = in.readAll();
-  QSaveFile out(target);
-  // Unbuffered: a write the disk refuses fails before commit.
-  return in.error() == QFileDevice::NoError && out.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-         out.write(bytes) == bytes.size() && out.commit();
+  return in.error() == QFileDevice::NoError && SaveWholeFile(target, bytes);
 }
 
 [[noreturn]] void RefuseRename(const char* key, const QString& name) {

@@ -3,13 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringList>
 
 #include "settings/language.h"
 #include "util/errors.h"
 #include "util/text_codec.h"
+#include "util/whole_file.h"
 
 // Language section: KelionGroups
 
@@ -128,10 +128,7 @@ void WriteKelionGroupFile(const QString& path, const TKelionGroupEntries& entrie
     if (old.open(QIODevice::ReadOnly)) existing = old.readAll();
     if (old.error() != QFileDevice::NoError) throw EFileError(Text("CannotSave", path, old.errorString()));
   }
-  QSaveFile file(path);
-  const QByteArray bytes = FormatKelionGroupText(existing, entries);
-  // Unbuffered: a write the disk refuses fails here. Buffered, it would fail
-  // only in the flush of commit, which still puts the short file in place.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size() || !file.commit())
-    throw EFileError(Text("CannotSave", path, file.errorString()));
+  QString error;
+  if (!SaveWholeFile(path, FormatKelionGroupText(existing, entries), &error))
+    throw EFileError(Text("CannotSave", path, error));
 }

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "util/whole_file.h"
 
 namespace {
 QByteArray ReadWhole(const QString& path, bool& ok) {
@@ -14,8 +15,7 @@ QByteArray ReadWhole(const QString& path, bool& ok) {
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+  return SaveWholeFile(path, bytes);
 }
 
 // The stamp goes on the copy, not taken from the disk's clock, so that the

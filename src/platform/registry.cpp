@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +25,7 @@
 #include "platform/good_copies.h"
 #include "platform/registry_counter.h"
 #include "platform/save_leftovers.h"
+#include "util/whole_file.h"
 
 namespace {
 // What identifies one version of the file: it is replaced by a rename on
@@ -256,10 +256,9 @@ void TRegHive::Change(const QString& what, const std::function<bool(TRegHiveData
   if (!change(next)) return;
   // Under the lock no other save of this hive is under way.
   RemoveLeftOverSaves(FFilePath, 0);
-  QSaveFile file(FFilePath);
-  const QByteArray bytes = next.Serialize(FRootName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw ERegistryWriteError(QString("%1 cannot be saved in %2: %3").arg(target, FFilePath, file.errorString()));
+  QString error;
+  if (!SaveWholeFile(FFilePath, next.Serialize(FRootName), &error))
+    throw ERegistryWriteError(QString("%1 cannot be saved in %2: %3").arg(target, FFilePath, error));
   KeepGoodCopyOfHive(FFilePath);
   state.SeenCount = state.Counter.Increment();
   state.Data = std::move(next);

@@ -1,11 +1,11 @@
 #include "settings/list_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include "platform/save_leftovers.h"
 #include "util/errors.h"
 #include "util/text_codec.h"
+#include "util/whole_file.h"
 
 namespace {
 bool IsBreak(QChar c) { return c == u'\r' || c == u'\n'; }
@@ -59,11 +59,8 @@ void SaveListFile(const QString& path, const QStringList& list) {
   // Another process may be saving the same list at this moment; its
   // temporary file is younger than this.
   RemoveLeftOverSaves(path, 60000);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) throw EFileError(FileErrorText("write", path, file.errorString()));
-  const QByteArray bytes = FormatListText(list);
-  if (file.write(bytes) != bytes.size() || !file.commit())
-    throw EFileError(FileErrorText("write", path, file.errorString()));
+  QString error;
+  if (!SaveWholeFile(path, FormatListText(list), &error)) throw EFileError(FileErrorText("write", path, error));
 }
 
 QString TNameValueList::NameOf(const QString& line) {

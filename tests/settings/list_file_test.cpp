@@ -97,7 +97,7 @@ TEST_F(ListFileTest, SavingOverADirectoryFailsNamingTheFile) {
 // limit fail (even for root, unlike permissions).
 TEST_F(ListFileTest, AFailedWriteLeavesTheOldFileIntact) {
   WriteBytes("search.dat", "old=1\r\n");
-  const QStringList big(1000, QString(100, u'x'));
+  const QStringList big(80, QString(100, u'x'));  // fits a write buffer, not the limit
 
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);

@@ -1,10 +1,10 @@
 #include <QDir>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QVariant>
 
 #include "browsing/browser_wrapper/kelion_browser.h"
+#include "util/whole_file.h"
 
 namespace {
 // After "scheme://": a slash there is part of the scheme, not of the path.
@@ -19,10 +19,7 @@ bool StaysInFileName(QChar c) {
 }
 
 bool WriteWhole(const QString& path, const QString& text) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  file.write(text.toUtf8());
-  return file.commit();
+  return SaveWholeFile(path, text.toUtf8());
 }
 
 // A new, empty file with a name nobody could have chosen before us.

@@ -2,10 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 
 #include "util/errors.h"
+#include "util/whole_file.h"
 
 namespace {
 constexpr int kMaxStemLength = 120;
@@ -46,8 +46,8 @@ QString WriteDesktopShortcut(const QString& folder, const QString& title, const 
   const QString name = title.trimmed().isEmpty() ? encodedUrl : title.trimmed();
   const QString text = "[Desktop Entry]\nVersion=1.0\nType=Link\nName=" + EscapeValue(name) +
                        "\nURL=" + EscapeValue(encodedUrl) + "\nIcon=text-html\n";
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
-    throw EFileError(QString("Cannot write the shortcut %1: %2").arg(path, file.errorString()));
+  QString error;
+  if (!SaveWholeFile(path, text.toUtf8(), &error))
+    throw EFileError(QString("Cannot write the shortcut %1: %2").arg(path, error));
   return path;
 }

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "platform/folders.h"
 #include "shell/automation/automation_server.h"
 #include "shell/startup/command_line.h"
 #include "util/errors.h"
+#include "util/whole_file.h"
 
 namespace {
 // Exec is read twice: as a desktop-file value (where "\\" stands for one
@@ -43,9 +43,9 @@ void InstallServiceFile(const QString& executable) {
   const QString path = ServiceFilePath();
   const QByteArray text = ServiceFileText(executable).toUtf8();
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    throw EFileError(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + file.errorString());
+  QString error;
+  if (!SaveWholeFile(path, text, &error))
+    throw EFileError(QStringLiteral("Cannot write ") + path + QStringLiteral(": ") + error);
 }
 
 bool RemoveServiceFile() {
