@@ -16,8 +16,18 @@ QString THttpTestServer::Url(const QString& path) const {
   return QString("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path);
 }
 
-void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status) {
-  FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n"});
+void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status,
+                              const QByteArray& extraHeaders) {
+  FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n" + extraHeaders});
+}
+
+QByteArray THttpTestServer::RequestHeader(const QString& path, const QByteArray& name) const {
+  for (const QByteArray& line : FRequestHeaders.value(path)) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+      return line.mid(colon + 1).trimmed();
+  }
+  return {};
 }
 
 void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
@@ -46,6 +56,7 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
   socket->setProperty("answered", true);
   FRequests.append(path);
+  FRequestHeaders.insert(path, socket->readAll().split('\n'));
   const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
   if (response.HeldFrom >= 0) {
     socket->write(Head(response) + response.Body.left(response.HeldFrom));
