@@ -104,7 +104,11 @@ void TfrmMain::OnSettingsAnnounced() {
   const bool offline = FPagePolicy->Offline();
   FPagePolicy->Reload();
   ShowPageOptionChecks();
-  if (options != FPagePolicy->PageOptions() || offline != FPagePolicy->Offline()) RefreshAll();
+  // From the server: a page refreshed from the engine's memory would keep
+  // the pictures it showed.
+  if (options != FPagePolicy->PageOptions() || offline != FPagePolicy->Offline())
+    for (TBrowserTab* tab : FTabs->Pages())
+      if (tab->Browser()) tab->Browser()->RefreshCompletely();
   RefreshZones();
 }
 

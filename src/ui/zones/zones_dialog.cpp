@@ -35,7 +35,7 @@ TZonesDialog::TZonesDialog(TIEZoneMgr& zones, bool cookiesFirst, QWidget* parent
   setWindowTitle(Text("Caption"));
 
   FSites->setColumnCount(2);
-  FSites->setHeaderLabels({Text("Site"), Text("Zone")});
+  FSites->setHeaderLabels({Text("SiteColumn"), Text("ZoneColumn")});
   FSites->setRootIsDecorated(false);
   FSites->setSelectionMode(QAbstractItemView::ExtendedSelection);
   FSites->header()->setSectionResizeMode(0, QHeaderView::Stretch);
