@@ -20,7 +20,8 @@ void AnnounceSettingsChange(TRegHive& hive) {
 }
 
 TSettingsAnnouncements::TSettingsAnnouncements(TRegHive& hive, QObject* parent)
-    : QObject(parent), FHive(hive), FSeen(Count()) {
+    : QObject(parent), FHive(hive) {
+  FSeen = Count();
   FTimer.setInterval(kPollMs);
   connect(&FTimer, &QTimer::timeout, this, &TSettingsAnnouncements::Check);
   FTimer.start();

@@ -31,6 +31,6 @@ class TSettingsAnnouncements : public QObject {
   quint32 Count() const;
 
   TRegHive& FHive;
-  quint32 FSeen;
+  quint32 FSeen = 0;
   QTimer FTimer;
 };

@@ -2,6 +2,10 @@
 // and keep, and what the page options and working offline let through.
 #include <gtest/gtest.h>
 
+#include <QNetworkCookie>
+#include <QWebEngineCookieStore>
+#include <QWebEngineProfile>
+
 #include "browsing/engine/error_pages.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/page_options/ie_options.h"
@@ -79,6 +83,36 @@ TEST_F(PagePolicyEngineTest, ARestrictedSiteRunsNoScriptAndKeepsNoCookie) {
   ASSERT_TRUE(WaitFor([&] { return FTab->Browser()->Control()->LocationName() == "ran"; })) << "its script ran";
   LoadAndWait(Url("127.0.0.1", "/next.htm"));
   EXPECT_EQ(FServer.RequestHeader("/next.htm", "Cookie"), QByteArray("visit=1"));
+}
+
+// A stored cookie and a session cookie, where the Internet zone allows only
+// one of the two kinds.
+TEST_F(PagePolicyEngineTest, OnlyTheKindOfCookieTheZoneAllowsIsKept) {
+  FServer.AddPage("/both.htm", "<html><body>both</body></html>", 200,
+                  "Set-Cookie: stored=1; Max-Age=3600; Path=/\r\nSet-Cookie: session=1; Path=/\r\n");
+  QHash<QByteArray, bool> sessionKind;  // cookie name -> added as a session cookie
+  QObject::connect(EngineProfile()->cookieStore(), &QWebEngineCookieStore::cookieAdded,
+                   [&](const QNetworkCookie& cookie) { sessionKind.insert(cookie.name(), cookie.isSessionCookie()); });
+  const auto settle = [] { WaitFor([] { return false; }, 500); };
+
+  FZones.SetPolicy(TZoneAction::SessionCookies, 2);
+  FPolicy.Reload();
+  LoadAndWait(FServer.Url("/both.htm"));
+  settle();
+  LoadAndWait(FServer.Url("/next.htm"));
+  EXPECT_EQ(FServer.RequestHeader("/next.htm", "Cookie"), QByteArray("stored=1")) << "the session cookie went";
+
+  FZones.SetPolicy(TZoneAction::SessionCookies, 0);
+  FZones.SetPolicy(TZoneAction::Cookies, 2);
+  FPolicy.Reload();
+  FServer.AddPage("/both2.htm", "<html><body>both</body></html>", 200,
+                  "Set-Cookie: stored2=1; Max-Age=3600; Path=/\r\nSet-Cookie: session2=1; Path=/\r\n");
+  LoadAndWait(FServer.Url("/both2.htm"));
+  ASSERT_TRUE(WaitFor([&] { return sessionKind.value("stored2") && sessionKind.contains("session2"); }))
+      << "the stored cookie is kept for the session only";
+  LoadAndWait(FServer.Url("/next.htm"));
+  const QByteArray sent = FServer.RequestHeader("/next.htm", "Cookie");
+  EXPECT_TRUE(sent.contains("stored2=1") && sent.contains("session2=1")) << sent.toStdString();
 }
 
 TEST_F(PagePolicyEngineTest, WithImagesOffThePicturesNeverReachTheServer) {
