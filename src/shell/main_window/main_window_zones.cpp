@@ -181,11 +181,14 @@ void TfrmMain::FillSecurityMenu() {
   }
 
   menu->addSeparator();
-  menu->addAction(Text("MenuSecuritySettings"), this, [this] { ShowSecuritySettings(false); })
-      ->setObjectName(QStringLiteral("pmSecuritySettings"));
-  if (model.PrivacyVisible)
-    menu->addAction(Text("MenuSecurityPrivacy"), this, [this] { ShowSecuritySettings(true); })
-        ->setObjectName(QStringLiteral("pmSecurityPrivacy"));
+  QAction* settings = menu->addAction(Text("MenuSecuritySettings"), this, [this] { ShowSecuritySettings(false); });
+  settings->setObjectName(QStringLiteral("pmSecuritySettings"));
+  settings->setStatusTip(LongHint(Text("MenuSecuritySettingsHint")));
+  if (model.PrivacyVisible) {
+    QAction* privacy = menu->addAction(Text("MenuSecurityPrivacy"), this, [this] { ShowSecuritySettings(true); });
+    privacy->setObjectName(QStringLiteral("pmSecurityPrivacy"));
+    privacy->setStatusTip(LongHint(Text("MenuSecurityPrivacyHint")));
+  }
   if (model.PrivacyReportVisible) {
     QAction* report = menu->addAction(Text("MenuSecurityPrivacyReport"));
     report->setObjectName(QStringLiteral("pmSecurityPrivacyReport"));

@@ -115,3 +115,19 @@ TEST_F(ZonePolicyTest, OfflineShowsOurPageInsteadOfTheNetwork) {
   FTab->NavigateTo("file:///tmp/saved.html");
   EXPECT_EQ(Control().LocationURL(), "file:///tmp/saved.html") << "local pages still open";
 }
+
+TEST_F(ZonePolicyTest, CookiesWaitForTheAnswerWhereThePolicyAsks) {
+  FZones.SetPolicy(TZoneAction::Cookies, 1);
+  FZones.SetPolicy(TZoneAction::SessionCookies, 1);
+  FPolicy.Reload();
+  const QUrl shop("http://shop.example/");
+  EXPECT_EQ(CookieRules()->AccessFor(QUrl(), shop), (TCookieAccess{false, false}));
+
+  Load("http://shop.example/");
+  EXPECT_EQ(Bar().Question(), Language().GetText("PERMISSIONS", "Prompt")
+                                  .arg("http://shop.example", Language().GetText("PERMISSIONS", "Cookies")));
+  Bar().Answer(true);
+  EXPECT_EQ(CookieRules()->AccessFor(QUrl(), shop), (TCookieAccess{true, true}));
+  EXPECT_EQ(CookieRules()->AccessFor(shop, QUrl("http://tracker.example/")), (TCookieAccess{false, false}))
+      << "another site the page loads from is asked about on its own";
+}
