@@ -124,12 +124,14 @@ void TBrowserTab::AskPagePolicyQuestions(const QString& url) {
   if (!policy) return;
   const QString site = PageSite(QUrl(url));
   if (site.isEmpty()) return;
-  for (TPageFeature feature : policy->QuestionsFor(url))
-    FBrowser->Control()->RequestPermission(site, feature, [tab = QPointer<TBrowserTab>(this), site, feature](bool allowed) {
+  for (TPageFeature feature : policy->QuestionsFor(url)) {
+    auto answered = [tab = QPointer<TBrowserTab>(this), site, feature](bool allowed) {
       if (!allowed || !PagePolicy()) return;
       PagePolicy()->QuestionAnswered(site, feature);
       if (tab) tab->Refresh();
-    });
+    };
+    FBrowser->Control()->RequestPermission(site, feature, answered);
+  }
 }
 
 TWebBrowser* TBrowserTab::NewWindow2() { return FOwner.NewWindowRequested(this); }

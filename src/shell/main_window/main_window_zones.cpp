@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <functional>
 #include <utility>
 
 #include "browsing/page_options/ie_options.h"
@@ -13,6 +14,7 @@
 #include "browsing/tab/browser_tab.h"
 #include "browsing/zones/ie_zone_mgr.h"
 #include "browsing/zones/security_menu.h"
+#include "core/error_boundary.h"
 #include "platform/registry.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -28,6 +30,11 @@
 
 namespace {
 QString Text(const char* key) { return Language().GetText(QStringLiteral("MAIN"), QString::fromLatin1(key)); }
+
+// A menu item's work, behind the error boundary.
+std::function<void()> Reporting(std::function<void()> work) {
+  return [work = std::move(work)] { RunReportingErrors(work); };
+}
 
 const std::pair<TCommand, TPageOption> kPageOptionCommands[] = {
     {TCommand::LoadImages, TPageOption::Images},
@@ -46,24 +53,27 @@ void TfrmMain::BuildZones() {
     options.Announce();
   FPagePolicy = std::make_unique<TZonePagePolicy>(*FZoneMgr, hive);
   FAnnouncements = new TSettingsAnnouncements(hive, this);
-  connect(FAnnouncements, &TSettingsAnnouncements::Announced, this, &TfrmMain::OnSettingsAnnounced);
+  connect(FAnnouncements, &TSettingsAnnouncements::Announced, this,
+          [this] { RunReportingErrors([this] { OnSettingsAnnounced(); }); });
 
   QMenu* security = FMenuBar->Menu(TMenuId::Security);
   connect(security, &QMenu::aboutToShow, this, &TfrmMain::FillSecurityMenu);
   connect(FMenuBar->Menu(TMenuId::File), &QMenu::aboutToShow, this,
           [this] { FCommands->SetChecked(TCommand::WorkOffline, IsWorkingOffline(Registry().CurrentUser())); });
   connect(sbStatus, &TVKStatusBar::PanelDoubleClicked, this, [this](int panel) {
-    if (panel == spZone) ShowSecuritySettings(false);
+    if (panel == spZone) RunReportingErrors([this] { ShowSecuritySettings(false); });
   });
 
   for (const auto& [command, option] : kPageOptionCommands) {
     FCommands->SetAvailable(command, true);
     connect(FCommands->Action(command), &QAction::triggered, this,
-            [this, option = option](bool checked) { SetPageOption(option, checked); });
+            [this, option = option](bool checked) {
+              RunReportingErrors([=, this] { SetPageOption(option, checked); });
+            });
   }
   FCommands->SetAvailable(TCommand::WorkOffline, true);
   connect(FCommands->Action(TCommand::WorkOffline), &QAction::triggered, this,
-          [this](bool checked) { SetWorkOffline(checked); });
+          [this](bool checked) { RunReportingErrors([=, this] { SetWorkOffline(checked); }); });
   for (TCommand command : {TCommand::SecurityMenu, TCommand::OpenSecurityMenu}) FCommands->SetAvailable(command, true);
   connect(FCommands->Action(TCommand::OpenSecurityMenu), &QAction::triggered, this,
           [this] { FMenuBar->Popup(TMenuId::Security); });
@@ -137,7 +147,8 @@ void TfrmMain::FillSecurityMenu() {
   const TSecurityMenu model = BuildSecurityMenu(zone, address, FZoneMgr->InternetPolicies());
   const QList<QPixmap> images = ZoneImageList();
 
-  QAction* current = menu->addAction(model.CurrentCaption, this, [this] { ShowSecuritySettings(false); });
+  QAction* current =
+      menu->addAction(model.CurrentCaption, this, Reporting([this] { ShowSecuritySettings(false); }));
   current->setObjectName(QStringLiteral("pmSecurityCurrent"));
   if (model.CurrentImage >= 0) current->setIcon(images.value(model.CurrentImage));
   menu->setDefaultAction(current);
@@ -146,16 +157,17 @@ void TfrmMain::FillSecurityMenu() {
   const char* const addNames[] = {"pmSecurityAddTrusted", "pmSecurityAddIntra", "pmSecurityAddRestricted"};
   for (size_t i = 0; i < model.Add.size(); ++i) {
     if (!model.Add[i].Visible) continue;
-    QAction* add = menu->addAction(model.Add[i].Caption, this, [this, address, target = kAddTargetZones[i]] {
+    const int target = kAddTargetZones[i];
+    QAction* add = menu->addAction(model.Add[i].Caption, this, Reporting([this, address, target] {
       ChangeZones([&] { FZoneMgr->AddSiteToZone(address, target); });
-    });
+    }));
     add->setObjectName(QString::fromLatin1(addNames[i]));
     add->setStatusTip(LongHint(model.Add[i].Hint));
   }
   if (model.Remove.Visible) {
-    QAction* remove = menu->addAction(model.Remove.Caption, this, [this, address, zone] {
+    QAction* remove = menu->addAction(model.Remove.Caption, this, Reporting([this, address, zone] {
       ChangeZones([&] { FZoneMgr->RemoveSiteFromZone(address, zone); });
-    });
+    }));
     remove->setObjectName(QStringLiteral("pmSecurityRemove"));
     remove->setStatusTip(LongHint(model.Remove.Hint));
   }
@@ -171,9 +183,10 @@ void TfrmMain::FillSecurityMenu() {
     sub->menuAction()->setObjectName(QString::fromLatin1(policyNames[i]));
     auto* group = new QActionGroup(sub);
     for (int index = 0; index < 3; ++index) {
-      QAction* choice = sub->addAction(FZoneMgr->PolicyName(index), this, [this, action = kZoneActions[i], index] {
-        ChangeZones([&] { FZoneMgr->SetPolicy(action, index); });
-      });
+      QAction* choice =
+          sub->addAction(FZoneMgr->PolicyName(index), this, Reporting([this, action = kZoneActions[i], index] {
+            ChangeZones([&] { FZoneMgr->SetPolicy(action, index); });
+          }));
       choice->setCheckable(true);
       choice->setChecked(index == int(item.Checked));
       group->addAction(choice);
@@ -181,11 +194,13 @@ void TfrmMain::FillSecurityMenu() {
   }
 
   menu->addSeparator();
-  QAction* settings = menu->addAction(Text("MenuSecuritySettings"), this, [this] { ShowSecuritySettings(false); });
+  QAction* settings =
+      menu->addAction(Text("MenuSecuritySettings"), this, Reporting([this] { ShowSecuritySettings(false); }));
   settings->setObjectName(QStringLiteral("pmSecuritySettings"));
   settings->setStatusTip(LongHint(Text("MenuSecuritySettingsHint")));
   if (model.PrivacyVisible) {
-    QAction* privacy = menu->addAction(Text("MenuSecurityPrivacy"), this, [this] { ShowSecuritySettings(true); });
+    QAction* privacy =
+        menu->addAction(Text("MenuSecurityPrivacy"), this, Reporting([this] { ShowSecuritySettings(true); }));
     privacy->setObjectName(QStringLiteral("pmSecurityPrivacy"));
     privacy->setStatusTip(LongHint(Text("MenuSecurityPrivacyHint")));
   }

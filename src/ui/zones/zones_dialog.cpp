@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "settings/language.h"
+#include "util/errors.h"
 
 // Language section: ZONES (the zone and policy names: MAIN)
 
@@ -132,11 +133,18 @@ TZonePolicies TZonesDialog::Policies() const {
 
 // What is typed but not added yet counts as added, as a person expects who
 // presses OK after typing a site.
+// A list that cannot be written is told, and the dialog stays open with
+// what was entered.
 void TZonesDialog::accept() {
   if (!FTyped->text().trimmed().isEmpty() && !AddTypedSite()) return;
-  FZones.SetSites(Sites());
-  const TZonePolicies policies = Policies();
-  for (TZoneAction action : kZoneActions) FZones.SetPolicy(action, int(policies.Of(action)));
+  try {
+    FZones.SetSites(Sites());
+    const TZonePolicies policies = Policies();
+    for (TZoneAction action : kZoneActions) FZones.SetPolicy(action, int(policies.Of(action)));
+  } catch (const EVarkelionError& error) {
+    QMessageBox::warning(this, windowTitle(), error.Message());
+    return;
+  }
   QDialog::accept();
 }
 
