@@ -137,6 +137,31 @@ TEST_F(PagePolicyEngineTest, WithVideosOffAPageGetsNoMedia) {
   EXPECT_FALSE(FServer.Requests().contains("/clip.webm")) << FServer.Requests().join(' ').toStdString();
 }
 
+TEST_F(PagePolicyEngineTest, WithAnimationsOffCssAnimationsStandStill) {
+  FServer.AddPage("/moving.htm",
+                  "<html><head><style>@keyframes spin{to{transform:rotate(360deg)}}"
+                  "#box{animation:spin 1s infinite;transition:color 2s}</style></head>"
+                  "<body><div id=box>box</div></body></html>");
+  const auto animation = [&] {
+    QString name;
+    bool done = false;
+    FTab->Browser()->Control()->RunScript("getComputedStyle(document.getElementById('box')).animationName",
+                                          [&](const QVariant& value) {
+                                            name = value.toString();
+                                            done = true;
+                                          });
+    EXPECT_TRUE(WaitFor([&] { return done; }));
+    return name;
+  };
+  LoadAndWait(FServer.Url("/moving.htm"));
+  EXPECT_EQ(animation(), "spin");
+
+  TIEOptions(Hive()).Set(TPageOption::Animations, false);
+  FPolicy.Reload();
+  FTab->Refresh();
+  ASSERT_TRUE(WaitFor([&] { return animation() == "none"; }));
+}
+
 TEST_F(PagePolicyEngineTest, OfflineALoadIsRefusedWithOurPage) {
   SetWorkingOffline(Hive(), true);
   FPolicy.Reload();
