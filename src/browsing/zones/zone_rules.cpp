@@ -40,6 +40,8 @@ int Fit(const QString& pattern, const QUrl& address) {
   return inside ? int(parsed->Host.size()) + 1 : 0;
 }
 
+bool IsBlob(const QUrl& url) { return url.scheme().compare(QLatin1String("blob"), Qt::CaseInsensitive) == 0; }
+
 bool IsNumericHost(const QString& host) { return !QHostAddress(host).isNull(); }
 }  // namespace
 
@@ -56,8 +58,10 @@ bool IsSitePattern(const QString& text) { return ParsePattern(text).has_value();
 bool PatternCovers(const QString& pattern, const QUrl& address) { return Fit(pattern, address) > 0; }
 
 int ZoneOfAddress(const QString& address, const QList<TZoneSite>& sites) {
-  const QUrl url(address.trimmed());
-  if (!url.isValid() || url.scheme().isEmpty()) return Zones::kUnknown;
+  QUrl url(address.trimmed());
+  // A blob's address names the page that made it: it is of that page's zone.
+  if (IsBlob(url)) url = QUrl(url.path());
+  if (!url.isValid() || url.scheme().isEmpty() || IsBlob(url)) return Zones::kUnknown;
   if (IsLocalScheme(url.scheme().toLower())) return Zones::kLocal;
   int bestFit = 0;
   int zone = Zones::kUnknown;

@@ -48,6 +48,7 @@ TEST(ZoneOfAddress, FollowsTheListsThenTheHost) {
       {"a numeric address", "http://127.0.0.1:8080/", Zones::kInternet},
       {"a numeric IPv6 address", "http://[::1]/", Zones::kInternet},
       {"an ordinary site", "https://www.example.com/", Zones::kInternet},
+      {"a blob of a listed site", "blob:http://tracker.ads.example/3f2a-11", Zones::kRestricted},
       {"no scheme", "www.example.com", Zones::kUnknown},
       {"nothing", "", Zones::kUnknown},
   };
