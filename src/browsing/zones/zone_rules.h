@@ -40,6 +40,6 @@ bool PatternCovers(const QString& pattern, const QUrl& address);
 // local computer; a site in a list is in that list's zone (an exact host
 // before a "*." pattern, a longer pattern before a shorter one, and among
 // equals the stricter zone); a host without a dot is on the intranet; every
-// other address with a host is on the Internet. An address that cannot be
-// parsed is unknown.
+// other address is on the Internet. A blob address is of the zone of the
+// page that made it. An address that cannot be parsed is unknown.
 int ZoneOfAddress(const QString& address, const QList<TZoneSite>& sites);
