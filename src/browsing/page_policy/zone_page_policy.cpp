@@ -23,8 +23,8 @@ std::optional<bool> RememberedAnswer(const QString& url, TPageFeature feature) {
 // both its own site and the page that caused it may keep it.
 class TZoneCookieRules : public TCookieRules {
  public:
-  TZoneCookieRules(std::shared_ptr<const TZoneSnapshot> zones, QHash<QString, bool> answers)
-      : FZones(std::move(zones)), FAnswers(std::move(answers)) {}
+  TZoneCookieRules(std::shared_ptr<const TZoneSnapshot> zones, QSet<QString> allowedHosts)
+      : FZones(std::move(zones)), FAllowedHosts(std::move(allowedHosts)) {}
 
   TCookieAccess AccessFor(const QUrl& firstParty, const QUrl& origin) const override {
     TCookieAccess access = AccessOf(origin);
@@ -38,13 +38,14 @@ class TZoneCookieRules : public TCookieRules {
  private:
   TCookieAccess AccessOf(const QUrl& site) const {
     const TZonePolicies policies = FZones->PoliciesFor(site.toString());
-    const auto it = FAnswers.constFind(site.host().toLower());
-    const std::optional<bool> answer = it == FAnswers.constEnd() ? std::nullopt : std::optional<bool>(*it);
+    const std::optional<bool> answer =
+        FAllowedHosts.contains(site.host().toLower()) ? std::optional<bool>(true) : std::nullopt;
     return {Allowed(policies.Cookies, answer), Allowed(policies.SessionCookies, answer)};
   }
 
   std::shared_ptr<const TZoneSnapshot> FZones;
-  QHash<QString, bool> FAnswers;
+  // Hosts the person let keep cookies where the policy asks.
+  QSet<QString> FAllowedHosts;
 };
 }  // namespace
 
@@ -101,7 +102,7 @@ bool TZonePagePolicy::RefusedOffline(const QString& url) const { return FOffline
 
 void TZonePagePolicy::QuestionAnswered(const QString& site, TPageFeature feature) {
   if (feature != TPageFeature::Cookies) return;
-  FCookieHosts.insert(QUrl(site).host().toLower(), true);
+  FCookieHosts.insert(QUrl(site).host().toLower());
   PublishCookieRules();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QSet>
 #include <memory>
 
 #include "browsing/engine/page_policy.h"
@@ -46,5 +46,5 @@ class TZonePagePolicy : public TPagePolicy, private TRequestFilter {
   TPageOptionValues FPageOptions;
   bool FOffline = false;
   // Hosts whose cookies the person allowed where the policy asks.
-  QHash<QString, bool> FCookieHosts;
+  QSet<QString> FCookieHosts;
 };
