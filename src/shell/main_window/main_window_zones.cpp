@@ -48,9 +48,12 @@ void TfrmMain::BuildZones() {
   TRegHive& hive = Registry().CurrentUser();
   FZoneMgr = std::make_unique<TIEZoneMgr>(hive);
   FZoneMgr->SetPolicyNames({Text("SecurityAllow"), Text("SecurityQuery"), Text("SecurityDisallow")});
-  TIEOptions options(hive);
-  if (Options().GetBool(TBoolOption::SuppressScriptErrors) && options.Set(TPageOption::DisableScriptDebugger, true))
-    options.Announce();
+  // With script errors suppressed the script debugger stays off too.
+  RunReportingErrors([&hive] {
+    TIEOptions options(hive);
+    if (Options().GetBool(TBoolOption::SuppressScriptErrors) && options.Set(TPageOption::DisableScriptDebugger, true))
+      options.Announce();
+  });
   FPagePolicy = std::make_unique<TZonePagePolicy>(*FZoneMgr, hive);
   FAnnouncements = new TSettingsAnnouncements(hive, this);
   connect(FAnnouncements, &TSettingsAnnouncements::Announced, this,

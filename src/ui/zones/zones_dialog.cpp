@@ -94,11 +94,6 @@ void TZonesDialog::AddRow(const TZoneSite& site) {
   row->setData(0, Qt::UserRole, site.Zone);
 }
 
-void TZonesDialog::SetTyped(const QString& text, int zone) {
-  FTyped->setText(text);
-  FTypedZone->setCurrentIndex(FTypedZone->findData(zone));
-}
-
 // A site already listed moves to the zone chosen.
 bool TZonesDialog::AddTypedSite() {
   const QString pattern = FTyped->text().trimmed();

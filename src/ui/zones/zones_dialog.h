@@ -25,7 +25,6 @@ class TZonesDialog : public QDialog {
   // when the text is no site.
   bool AddTypedSite();
   void RemoveSelectedSites();
-  void SetTyped(const QString& text, int zone);
 
   void accept() override;
 
