@@ -17,4 +17,12 @@ inline constexpr char kShellFolders[] =
 inline constexpr char kEngineKey[] = "Software\\Microsoft\\Internet Explorer";        // local machine: Version
 inline constexpr char kEngineMainKey[] = "Software\\Microsoft\\Internet Explorer\\Main";  // current user: Start Page
 inline constexpr char kTypedUrlsKey[] = "Software\\Microsoft\\Internet Explorer\\TypedUrls";
+
+// Current user: our security layer. Sites of the zones (value: the site's
+// pattern, dword: its zone), the Internet zone's action policies (value: the
+// action's number in hex, dword: 0 allow, 1 query, 3 disallow), the
+// work-offline state and the counter of settings announcements.
+inline constexpr char kInternetSettingsKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings";
+inline constexpr char kZoneSitesKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings\\ZoneMap";
+inline constexpr char kInternetZonePoliciesKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings\\Zones\\3";
 }  // namespace RegistryPaths

@@ -22,8 +22,18 @@ void THttpTestServer::AddCacheableFile(const QString& path, const QByteArray& bo
   FResponses.insert(path, response);
 }
 
-void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status) {
-  FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n"});
+void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status,
+                              const QByteArray& extraHeaders) {
+  FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n" + extraHeaders});
+}
+
+QByteArray THttpTestServer::RequestHeader(const QString& path, const QByteArray& name) const {
+  for (const QByteArray& line : FRequestHeaders.value(path)) {
+    const qsizetype colon = line.indexOf(':');
+    if (colon > 0 && line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+      return line.mid(colon + 1).trimmed();
+  }
+  return {};
 }
 
 void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
@@ -52,6 +62,7 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
   socket->setProperty("answered", true);
   FRequests.append(path);
+  FRequestHeaders.insert(path, socket->readAll().split('\n'));
   // A query the test did not name is answered by the page without it.
   const QString page = FResponses.contains(path) ? path : path.section(u'?', 0, 0);
   const TResponse response = FResponses.value(page, {404, "<html><body>Not found</body></html>", {}});

@@ -16,7 +16,8 @@ class THttpTestServer : public QObject {
   THttpTestServer();
 
   QString Url(const QString& path) const;
-  void AddPage(const QString& path, const QByteArray& html, int status = 200);
+  // extraHeaders: whole header lines, each ending in "\r\n" ("Set-Cookie: a=1\r\n").
+  void AddPage(const QString& path, const QByteArray& html, int status = 200, const QByteArray& extraHeaders = {});
   void AddRedirect(const QString& path, const QString& target);
   // A file caches may keep (every other answer forbids storing it).
   void AddCacheableFile(const QString& path, const QByteArray& body, const QByteArray& contentType);
@@ -28,6 +29,9 @@ class THttpTestServer : public QObject {
   void ReleaseHeld();
   // The paths asked for, in order.
   const QStringList& Requests() const { return FRequests; }
+  // A header of the last request for the path (its value); empty when the
+  // path was not asked for or the request had no such header.
+  QByteArray RequestHeader(const QString& path, const QByteArray& name) const;
 
  private:
   struct TResponse {
@@ -43,5 +47,6 @@ class THttpTestServer : public QObject {
   QTcpServer FServer;
   QHash<QString, TResponse> FResponses;
   QStringList FRequests;
+  QHash<QString, QList<QByteArray>> FRequestHeaders;  // path -> header lines of its last request
   QList<QPair<QPointer<QTcpSocket>, QByteArray>> FHeld;  // socket, the rest of its answer
 };

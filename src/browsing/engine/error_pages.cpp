@@ -13,6 +13,15 @@ const QString kReload = QStringLiteral("reload");
 
 QString Text(const QString& key) { return Language().GetText(kSection, key); }
 
+std::pair<QString, QString> TextKeys(TErrorPage::TKind kind) {
+  switch (kind) {
+    case TErrorPage::TKind::Certificate: return {"CertificateTitle", "CertificateText"};
+    case TErrorPage::TKind::Offline: return {"OfflineTitle", "OfflineText"};
+    case TErrorPage::TKind::Crashed: break;
+  }
+  return {"CrashedTitle", "CrashedText"};
+}
+
 QString RandomToken() {
   return QString::number(QRandomGenerator::system()->generate64(), 36) +
          QString::number(QRandomGenerator::system()->generate64(), 36);
@@ -87,10 +96,10 @@ QString TErrorPages::Html(const QUrl& address) const {
   if (!id) return QString();
   const TErrorPage page = FPages.value(*id);
   const bool certificate = page.Kind == TErrorPage::TKind::Certificate;
-  const QString title = Text(certificate ? "CertificateTitle" : "CrashedTitle");
+  const auto [titleKey, textKey] = TextKeys(page.Kind);
+  const QString title = Text(titleKey);
   QString body = QStringLiteral("<h1>%1</h1><p>%2</p><p class=\"address\">%3</p>")
-                     .arg(title.toHtmlEscaped(), Text(certificate ? "CertificateText" : "CrashedText").toHtmlEscaped(),
-                          page.Address.toHtmlEscaped());
+                     .arg(title.toHtmlEscaped(), Text(textKey).toHtmlEscaped(), page.Address.toHtmlEscaped());
   if (certificate) {
     body += QStringLiteral("<p>%1 %2</p>").arg(Text("Reason").toHtmlEscaped(), page.Reason.toHtmlEscaped());
     body += Button(kBack, *id, "GoBack");

@@ -13,7 +13,7 @@ inline constexpr char kErrorPageScheme[] = "varkelion-error";
 
 // What one of our error pages says.
 struct TErrorPage {
-  enum class TKind { Certificate, Crashed };
+  enum class TKind { Certificate, Crashed, Offline };
   TKind Kind = TKind::Crashed;
   QString Address;          // the page that failed
   QString Reason;           // the engine's words (certificate errors)

@@ -20,6 +20,12 @@ QString PageFeatureKey(TPageFeature feature) {
       return QStringLiteral("ScreenAudioVideo");
     case TPageFeature::MouseLock:
       return QStringLiteral("MouseLock");
+    case TPageFeature::Scripts:
+      return QStringLiteral("Scripts");
+    case TPageFeature::Plugins:
+      return QStringLiteral("Plugins");
+    case TPageFeature::Cookies:
+      return QStringLiteral("Cookies");
   }
   return QString();
 }

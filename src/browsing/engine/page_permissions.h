@@ -16,6 +16,11 @@ enum class TPageFeature {
   ScreenVideo,
   ScreenAudioVideo,
   MouseLock,
+  // A zone whose policy is "query": the site's scripts, plugins and cookies
+  // wait for the person's answer.
+  Scripts,
+  Plugins,
+  Cookies,
 };
 
 // The language key ([PERMISSIONS]) that names what the feature lets a page do.

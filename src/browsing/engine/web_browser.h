@@ -45,6 +45,8 @@ struct TPageSettings {
   bool ImagesEnabled = true;
   bool PluginsEnabled = false;
   bool Muted = false;
+  // Off: CSS animations and transitions stand still.
+  bool AnimationsEnabled = true;
   bool operator==(const TPageSettings&) const = default;
 };
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 
+#include "browsing/engine/page_policy.h"
 #include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_images.h"
 #include "browsing/tab/tab_owner.h"
@@ -277,10 +278,11 @@ void TBrowserTab::ApplyIcon(TIconState state) {
 
 void TBrowserTab::ResetPopupGuard() { LaunchKeyDown = false; }
 
-// Every address is in the Internet zone until the zone store is applied.
+// Without a security layer every address is in the Internet zone.
 int TBrowserTab::UpdateZone() {
   constexpr int kInternetZone = 3;
-  FZone = kInternetZone;
+  const TPagePolicy* policy = PagePolicy();
+  FZone = policy && FBrowser ? policy->ZoneOf(LocationURL()) : kInternetZone;
   if (FBrowser) FBrowser->Control()->SetZone(FZone);
   return FZone;
 }

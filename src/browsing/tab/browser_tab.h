@@ -184,6 +184,9 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) override;
   TWebBrowser* NewWindow2() override;
   bool AcceptFirstNavigation(const QString& url);
+  void ApplyPagePolicy(const QString& url);
+  bool ShowOfflinePageInstead(const QString& url);
+  void AskPagePolicyQuestions(const QString& url);
   void HandOverToNewTab(const QString& url);
 
   // Reactions to the control's events.

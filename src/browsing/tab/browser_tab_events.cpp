@@ -1,4 +1,9 @@
+#include <QPointer>
+#include <QTimer>
+
 #include "browsing/engine/error_pages.h"
+#include "browsing/engine/page_dialogs.h"
+#include "browsing/engine/page_policy.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_owner.h"
@@ -50,8 +55,10 @@ void TBrowserTab::Connect() {
   // Requests of the page that goes are no longer asked. The page goes when
   // the new document commits: a navigation whose answer is a download, or
   // empty, leaves it in place.
-  connect(control, &TWebBrowser::NavigateComplete2, this, [this](TFrameId frame, const QString&) {
-    if (IsTopFrame(frame)) FPermissionBar->DropAll();
+  connect(control, &TWebBrowser::NavigateComplete2, this, [this](TFrameId frame, const QString& url) {
+    if (!IsTopFrame(frame)) return;
+    FPermissionBar->DropAll();
+    AskPagePolicyQuestions(url);
   });
   connect(control, &TWebBrowser::PageFullScreenRequested, this, [this](bool on) { FOwner.PageFullScreen(this, on); });
   // A page behind another tab that opens a dialog comes to the front first,
@@ -74,6 +81,8 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
     return TNavigation::Cancel;
   }
   if (StartsWith(url, QStringLiteral("javascript"))) return TNavigation::Proceed;
+  if (IsTopFrame(frame) && !errorPage && ShowOfflinePageInstead(url)) return TNavigation::Cancel;
+  if (IsTopFrame(frame)) ApplyPagePolicy(url);
   if (IsTopFrame(frame) && !errorPage) FOwner.AddressNavigated(this, url);
   if (FPendingNavigation == 0) {
     FInsecureSeen = false;
@@ -84,6 +93,46 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
     RefreshIndicatorsWhenActive();
   }
   return TNavigation::Proceed;
+}
+
+// The document that is to come starts with what the security layer allows
+// its address.
+void TBrowserTab::ApplyPagePolicy(const QString& url) {
+  if (const TPagePolicy* policy = PagePolicy()) FBrowser->Control()->ApplySettings(policy->SettingsFor(url));
+}
+
+// While working offline, our page that says so stands in for an address of
+// the network. The engine is inside its navigation now: the page follows a
+// moment later.
+bool TBrowserTab::ShowOfflinePageInstead(const QString& url) {
+  const TPagePolicy* policy = PagePolicy();
+  if (!policy || !policy->RefusedOffline(url)) return false;
+  TErrorPage page;
+  page.Kind = TErrorPage::TKind::Offline;
+  page.Address = url;
+  const QString address = ErrorPages().Add(page).toString();
+  QTimer::singleShot(0, this, [tab = QPointer<TBrowserTab>(this), address] {
+    if (tab && tab->FBrowser) tab->FBrowser->Control()->Navigate(address);
+  });
+  return true;
+}
+
+// A zone whose policy is to ask: the page came without the feature, and the
+// notice over it asks once per site; an allowed feature reloads the page
+// with it.
+void TBrowserTab::AskPagePolicyQuestions(const QString& url) {
+  TPagePolicy* policy = PagePolicy();
+  if (!policy) return;
+  const QString site = PageSite(QUrl(url));
+  if (site.isEmpty()) return;
+  for (TPageFeature feature : policy->QuestionsFor(url)) {
+    auto answered = [tab = QPointer<TBrowserTab>(this), site, feature](bool allowed) {
+      if (!allowed || !PagePolicy()) return;
+      PagePolicy()->QuestionAnswered(site, feature);
+      if (tab) tab->Refresh();
+    };
+    FBrowser->Control()->RequestPermission(site, feature, answered);
+  }
 }
 
 TWebBrowser* TBrowserTab::NewWindow2() { return FOwner.NewWindowRequested(this); }

@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 #include <malloc.h>
 
+#include "browsing/page_policy/zone_page_policy.h"
 #include "browsing/tab/browser_tab.h"
+#include "browsing/zones/ie_zone_mgr.h"
 #include "core/error_boundary.h"
 #include "groups/kelion_group_file.h"
 #include "settings/data_files.h"
@@ -70,6 +72,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildTray();
   ConnectCommands();
   BuildKelionGroups();
+  BuildZones();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;

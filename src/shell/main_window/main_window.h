@@ -30,6 +30,10 @@ struct TTabsAnswer;
 class TStatusPresenter;
 class TTabStripBinding;
 class TTrayIcon;
+class TIEZoneMgr;
+class TSettingsAnnouncements;
+class TZonePagePolicy;
+enum class TPageOption;
 class TVKAnimate;
 class TVKPageControl;
 class TVKStatusBar;
@@ -189,6 +193,16 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void pmTabAddToKelionGroupClick(TBrowserTab* tab);
   void actOrganizeKelionGroupsExecute();
   void mnuFileSendKelionGroupClick();
+  // Security zones, page options, work offline (main_window_zones.cpp).
+  void BuildZones();
+  void ShowPageOptionChecks();
+  void SetPageOption(TPageOption option, bool on);
+  void SetWorkOffline(bool offline);
+  void OnSettingsAnnounced();
+  void RefreshZones();
+  void ChangeZones(const std::function<void()>& change);
+  void ShowSecuritySettings(bool privacy);
+  void FillSecurityMenu();
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -227,6 +241,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   std::optional<QSize> FPendingFrameSize;
   TPageFullScreenState FPageFullScreen;
   QPointer<TBrowserTab> FPageFullScreenTab;
+  std::unique_ptr<TIEZoneMgr> FZoneMgr;
+  std::unique_ptr<TZonePagePolicy> FPagePolicy;
+  TSettingsAnnouncements* FAnnouncements = nullptr;
   TVKThreadTimer FAutoRefresh;
   static constexpr int kTrimIntervalMs = 300000;
   TVKThreadTimer FTrimTimer;

@@ -117,8 +117,6 @@ void TfrmMain::ConnectCommands() {
       if (GetActivePage()) GetActivePage()->SetTextSize(EngineTextSize(size));
     });
 
-  // The desktop has no system-wide offline state to switch.
-  FCommands->SetAvailable(TCommand::WorkOffline, false);
   const auto clipboardChanged = [this] {
     FCommands->SetEnabled(TCommand::NewFromClipboard, !QGuiApplication::clipboard()->text().isEmpty());
   };

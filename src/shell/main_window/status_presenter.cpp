@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStatusTipEvent>
 
-#include "browsing/engine/zone_names.h"
+#include "browsing/zones/zone_names.h"
 #include "browsing/tab/browser_tab.h"
 #include "core/delayed_exec.h"
 #include "shell/tab_strip/tab_image_list.h"

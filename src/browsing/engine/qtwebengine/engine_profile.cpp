@@ -12,6 +12,7 @@
 #include "browsing/engine/qtwebengine/desktop_notifications.h"
 #include "browsing/engine/qtwebengine/engine_guard.h"
 #include "browsing/engine/qtwebengine/page_script.h"
+#include "browsing/engine/qtwebengine/qt_cookie_rules.h"
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
@@ -65,6 +66,7 @@ QWebEngineProfile* EngineProfile() {
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
     InstallRequestInterceptor(made);
+    InstallCookieRules(made);
     ConnectDownloads(made);
     made->setNotificationPresenter(Guarded(&PresentNotification));
     return made;

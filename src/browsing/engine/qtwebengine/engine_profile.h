@@ -14,7 +14,7 @@ void InstallQtWebEngine();
 
 // The one profile of the process: cookies and local storage in the
 // application's data location, the HTTP cache in the cache folder, our page
-// script in every frame, and the pages' notifications shown on the desktop.
-// Made on first use.
+// script in every frame, cookies under the cookie rules, and the pages'
+// notifications shown on the desktop. Made on first use.
 QWebEngineProfile* EngineProfile();
 const TPageScript& EnginePageScript();

@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "browsing/engine/zone_names.h"
+#include "browsing/zones/zone_names.h"
 #include "settings/language.h"
 
 namespace {

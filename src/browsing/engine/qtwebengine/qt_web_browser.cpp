@@ -6,6 +6,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -123,6 +124,28 @@ void TQtWebBrowser::ApplySettings(const TPageSettings& settings) {
   engine->setAttribute(QWebEngineSettings::AutoLoadImages, settings.ImagesEnabled);
   engine->setAttribute(QWebEngineSettings::PluginsEnabled, settings.PluginsEnabled);
   FPage->setAudioMuted(settings.Muted);
+  ApplyStillAnimations(!settings.AnimationsEnabled);
+}
+
+// The engine offers no switch for animations: a style sheet of ours, laid
+// over every document of the page, stops CSS animations and transitions.
+// Animated images keep moving; the engine gives no hold on them.
+void TQtWebBrowser::ApplyStillAnimations(bool still) {
+  static const QString kName = QStringLiteral("varkelion-still-animations");
+  const QList<QWebEngineScript> present = FPage->scripts().find(kName);
+  if (still == !present.isEmpty()) return;
+  for (const QWebEngineScript& script : present) FPage->scripts().remove(script);
+  if (!still) return;
+  QWebEngineScript script;
+  script.setName(kName);
+  script.setSourceCode(QStringLiteral(
+      "(function(){var s=document.createElement('style');"
+      "s.textContent='*,*::before,*::after{animation:none!important;transition:none!important}';"
+      "(document.head||document.documentElement).appendChild(s);})();"));
+  script.setWorldId(QWebEngineScript::ApplicationWorld);
+  script.setInjectionPoint(QWebEngineScript::DocumentReady);
+  script.setRunsOnSubFrames(true);
+  FPage->scripts().insert(script);
 }
 
 // Navigation requests and page reports.

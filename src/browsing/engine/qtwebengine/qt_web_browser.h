@@ -94,6 +94,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   void UpdateSecureLock();
   void OnGeometryRequest(const QRect& geometry);
   void ApplyInputFilters();
+  void ApplyStillAnimations(bool still);
 
   // Commands
   void SaveAs();

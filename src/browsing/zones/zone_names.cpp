@@ -1,4 +1,4 @@
-#include "browsing/engine/zone_names.h"
+#include "browsing/zones/zone_names.h"
 
 #include <iterator>
 
