@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <malloc.h>
 
+#include "address/location_text.h"
 #include "browsing/tab/browser_tab.h"
 #include "core/error_boundary.h"
 #include "groups/kelion_group_file.h"
@@ -15,7 +16,7 @@
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
@@ -182,7 +183,11 @@ TBrowserTab* TfrmMain::GetActivePage() const { return FTabs->GetActivePage(); }
 TBrowserTab* TfrmMain::NewTab() { return FTabs->NewTab(); }
 TBrowserTab* TfrmMain::NewTabBehind() { return FTabs->NewTabBehind(); }
 TBrowserTab* TfrmMain::NewWindowTab() { return FTabs->NewWindowTab(); }
-void TfrmMain::OpenLocation(const QString& text, bool newTab) { FTabs->OpenLocation(text, newTab); }
+// Any text becomes a navigation: an address as it is, a host name with
+// "http://", other text a search with the first search page.
+void TfrmMain::OpenLocation(const QString& text, bool newTab) {
+  FTabs->OpenLocation(ResolveLocationText(text, FSearchEngines), newTab);
+}
 void TfrmMain::RememberClosedTab(TBrowserTab* tab) { FTabs->RememberClosedTab(tab); }
 void TfrmMain::CloseAllTabs(bool silent, bool fromGesture) { FTabs->CloseAllTabs(silent, fromGesture); }
 void TfrmMain::SweepClosedTabs() { FTabs->SweepClosedTabs(); }
@@ -239,6 +244,7 @@ void TfrmMain::FormShow() {
   if (!request.NoHome)
     for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
   pcPage->RefreshActiveFiller();
+  FAddressBar->WindowShown();
   SetAutoRefresh(Options().GetInt(TIntOption::AutoRefresh));
   // Every five minutes the heap gives memory it no longer uses back to the
   // system, as long runs with many closed tabs leave much of it free.

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "address/search_lists.h"
 #include "core/thread_timer.h"
 #include "settings/option_mirror.h"
+#include "shell/address_bar/address_bar.h"
 #include "shell/automation/automation_server.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
@@ -36,7 +38,7 @@ class TVKStatusBar;
 // keys in the keyboard table, the open-tab file and start pages in open_tabs;
 // this class builds them, wires them together and answers the operations the
 // rest of the program calls.
-class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget {
+class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget, public TAddressBarHost {
   Q_OBJECT
 
  public:
@@ -125,6 +127,11 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void PageFullScreenChanged(bool on) override;
   void RefreshIndicators(TBrowserTab* tab) override;
   TWebBrowser* NewWindowRequested(TBrowserTab* opener) override;
+  // TAddressBarHost.
+  void OpenTypedLocation(const QString& address, bool newTab) override;
+  void IgnoreShiftOnce() override;
+  QString ActivePageAddress() const override;
+  QString ActivePageTitle() const override;
   bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
   void TriggerUpdateCheck() override;
 
@@ -160,6 +167,15 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillEditorsMenu(QMenu* menu);
   void FillLanguagesMenu(QMenu* menu);
 
+  // The address band, the keyword lists' menus and their editors.
+  void BuildAddressBar();
+  void BuildListMenus();
+  void ConnectAddressCommands();
+  void OrganizeList(TSearchListMode mode);
+  void SearchEngineMenuClick(const QString& address);
+  void AddrToolMenuClick(const QString& toolTemplate);
+  void TranslateMenuClick(const QString& translationTemplate);
+
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
@@ -174,7 +190,13 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TTabStripBinding* FStripBinding = nullptr;
   TVKStatusBar* sbStatus = nullptr;
   TStatusPresenter* FStatus = nullptr;
+  TAddressBar* FAddressBar = nullptr;
   TAddressBox* cboAddress = nullptr;
+  QMenu* pmSearch = nullptr;
+  QMenu* mnuToolsTranslatePage = nullptr;
+  bool FTranslatorsBuilt = false;
+  // The search pages text that is no address is searched with.
+  QStringList FSearchEngines;
   TVKAnimate* animLogo = nullptr;
   QWidget* pnlTop = nullptr;
   TMenuBar* FMenuBar = nullptr;

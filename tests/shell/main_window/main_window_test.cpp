@@ -21,6 +21,7 @@
 
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
+#include "integration/typed_urls.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
@@ -28,7 +29,7 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_status_bar.h"
@@ -226,6 +227,7 @@ TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
 // The address list opens on the page shown: choosing that entry loads
 // nothing, another entry is opened once.
 TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageShown) {
+  SaveTypedUrls({"http://other.test/", "http://shown.test/"});
   Options().SetStr(TStrOption::StartupMode, "Blank");
   Options().SetBool(TBoolOption::AddressNewWin, false);
   TfrmMain window;
