@@ -42,22 +42,22 @@ void TLinkIcon::mouseDoubleClickEvent(QMouseEvent* event) {
   if (!OpenInSystemBrowser(page.Address)) Q_EMIT SystemBrowserFailed(page.Address);
 }
 
-void TLinkIcon::StartDrag(const TPage& page) {
+QMimeData* ShortcutDragData(const TLinkIcon::TPage& page, const QString& folder) {
   auto* data = new QMimeData;
   data->setText(page.Address);
-  // Other browsers and file managers take an address with its title in
-  // this form.
   data->setData(QStringLiteral("text/x-moz-url"), (page.Address + '\n' + page.Title).toUtf8());
-  FDragFolder = std::make_unique<QTemporaryDir>();
-  if (FDragFolder->isValid()) {
-    QFile file(FDragFolder->filePath(ShortcutFileName(page.Title, page.Address)));
-    if (file.open(QIODevice::WriteOnly) && file.write(ShortcutFileText(page.Address)) >= 0) {
-      file.close();
-      data->setUrls({QUrl::fromLocalFile(file.fileName())});
-    }
+  QFile file(folder + '/' + ShortcutFileName(page.Title, page.Address));
+  if (!folder.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(ShortcutFileText(page.Address)) >= 0) {
+    file.close();
+    data->setUrls({QUrl::fromLocalFile(file.fileName())});
   }
+  return data;
+}
+
+void TLinkIcon::StartDrag(const TPage& page) {
+  FDragFolder = std::make_unique<QTemporaryDir>();
   auto* drag = new QDrag(this);
-  drag->setMimeData(data);
+  drag->setMimeData(ShortcutDragData(page, FDragFolder->isValid() ? FDragFolder->path() : QString()));
   drag->setPixmap(icon().pixmap(16, 16));
   drag->exec(Qt::CopyAction | Qt::LinkAction, Qt::CopyAction);
 }

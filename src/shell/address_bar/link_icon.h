@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+class QMimeData;
+
 // The link icon left of the address box (tbLink). Dragged, it offers the
 // active page as an Internet shortcut file named from its title, as text
 // and as an address; a double click opens the page in the desktop's own
@@ -40,3 +42,8 @@ class TLinkIcon : public QToolButton {
   // the drag has ended, so it stays until the next drag.
   std::unique_ptr<QTemporaryDir> FDragFolder;
 };
+
+// What dragging the page offers: the address as text, the address and title
+// in the form other browsers take, and an Internet shortcut file written
+// into `folder` (left out when it cannot be written).
+QMimeData* ShortcutDragData(const TLinkIcon::TPage& page, const QString& folder);

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +29,7 @@
 #include "settings/options.h"
 #include "shell/address_bar/address_bar.h"
 #include "shell/address_bar/address_box.h"
+#include "shell/address_bar/link_icon.h"
 #include "shell/chrome/commands.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/startup_state.h"
@@ -234,6 +237,18 @@ TEST_F(AddressBarTest, ADroppedShortcutOpensItsTarget) {
   EXPECT_EQ(Window().ActiveUrl(), "http://target.test/");
   EXPECT_TRUE(Bar().History().isEmpty()) << "a drop is not typed";
   QFile::remove(shortcut);
+}
+
+TEST(LinkIconDrag, OffersTheAddressAsTextAsALinkAndAsAShortcutFile) {
+  QTemporaryDir folder;
+  std::unique_ptr<QMimeData> data(ShortcutDragData({"http://a.test/x", "Qt: Widgets"}, folder.path()));
+  EXPECT_EQ(data->text(), "http://a.test/x");
+  EXPECT_EQ(data->data("text/x-moz-url"), QByteArray("http://a.test/x\nQt: Widgets"));
+  ASSERT_EQ(data->urls().size(), 1);
+  QFile file(data->urls().first().toLocalFile());
+  EXPECT_EQ(QFileInfo(file).fileName(), "Qt Widgets.url");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("[InternetShortcut]\r\nURL=http://a.test/x\r\n"));
 }
 
 TEST_F(AddressBarTest, ClearAddressHistoryAsksFirst) {
