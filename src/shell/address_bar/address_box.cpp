@@ -35,7 +35,12 @@ TAddressBox::TAddressBox(QWidget* parent) : QComboBox(parent) {
   view()->installEventFilter(this);
   lineEdit()->installEventFilter(this);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TAddressBox::TextEditedByUser);
-  connect(this, &QComboBox::activated, this, [this](int index) { Q_EMIT EntryChosen(itemText(index)); });
+  // The combo box also activates the entry whose text the edit field holds
+  // when editing finishes (Enter, the focus leaving); only a choice in the
+  // open list, which closes it first, is a choice.
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    if (std::exchange(FListJustClosed, false)) Q_EMIT EntryChosen(itemText(index));
+  });
 }
 
 void TAddressBox::ShowAddress(const QString& url) {
@@ -93,7 +98,10 @@ void TAddressBox::showPopup() {
 void TAddressBox::hidePopup() {
   const bool wasOpen = view()->isVisible();
   QComboBox::hidePopup();
-  if (wasOpen) Q_EMIT ListClosed(std::exchange(FEscapeClosedList, false));
+  if (!wasOpen) return;
+  FListJustClosed = true;
+  QTimer::singleShot(0, this, [this] { FListJustClosed = false; });
+  Q_EMIT ListClosed(std::exchange(FEscapeClosedList, false));
 }
 
 // Esc in the open list (the list closes on its shortcut check, before the

@@ -58,6 +58,9 @@ class TAddressBox : public QComboBox {
   QCompleter* FDropDownCompletion = nullptr;
   bool FInlineCompletion = false;
   bool FEscapeClosedList = false;
+  // The list closed in this turn of the event loop: an activation now is
+  // the entry chosen in it.
+  bool FListJustClosed = false;
   // A drop-down completion was chosen; it opens unless an Enter follows at
   // once (Enter in the completion list reaches the box as well).
   bool FCompletionChosen = false;

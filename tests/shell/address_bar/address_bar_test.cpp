@@ -73,6 +73,12 @@ class AddressBarTest : public ::testing::Test {
   void Type(const QString& text) {
     for (const QChar c : text) Press(c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode(), {}, c);
   }
+  // Opens the list and chooses a row with Enter, as the person would.
+  void Choose(int row) {
+    Box().showPopup();
+    Box().view()->setCurrentIndex(Box().model()->index(row, 0));
+    Press(Qt::Key_Return);
+  }
   // Replaces the box's text as the person would, then presses Enter.
   void Enter(const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     Box().lineEdit()->selectAll();
@@ -127,7 +133,7 @@ TEST_F(AddressBarTest, TheTypedListKeepsOnlyTypedAddressesAndAtMost25) {
   EXPECT_FALSE(Bar().History().contains("http://old.test/")) << "the 26th pushed the oldest out";
   EXPECT_EQ(Box().count(), 25);
 
-  Q_EMIT Box().activated(Box().findText("http://3.test/"));
+  Choose(Box().findText("http://3.test/"));
   EXPECT_EQ(Window().ActiveUrl(), "http://3.test/");
   EXPECT_EQ(Bar().History().first(), "http://25.test/") << "a chosen entry is not moved up";
   FWindow.reset();
@@ -152,15 +158,17 @@ TEST_F(AddressBarTest, TheDropDownOpensAChosenEntryButNothingAfterEsc) {
   EXPECT_EQ(Box().currentText(), "http://a.test/");
   EXPECT_EQ(control.History(), visited);
 
-  Box().showPopup();
-  Q_EMIT Box().activated(0);  // the page shown
-  Box().hidePopup();
+  Choose(0);  // the page shown
+  EXPECT_FALSE(Box().view()->isVisible());
   EXPECT_EQ(control.History(), visited);
-  Box().showPopup();
-  Box().hidePopup();
-  Q_EMIT Box().activated(1);
+  Choose(1);
   EXPECT_EQ(control.History(), visited + QStringList{"http://b.test/"});
   EXPECT_EQ(Window().Tabs().PageCount(), 1);
+
+  // Leaving the box with an entry's text in it chooses nothing.
+  Box().lineEdit()->setText("http://a.test/");
+  Q_EMIT Box().lineEdit()->editingFinished();
+  EXPECT_EQ(control.History(), visited + QStringList{"http://b.test/"});
 }
 
 // A page that moves on while the person types does not overwrite the box

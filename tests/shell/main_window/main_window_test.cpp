@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QUrl>
@@ -246,9 +247,15 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   EXPECT_EQ(box->view()->currentIndex().row(), box->findText("http://shown.test/"));
   box->hidePopup();
 
-  Q_EMIT box->activated(box->findText("http://shown.test/"));
+  const auto choose = [box](const QString& entry) {
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(box->findText(entry), 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &enter);
+  };
+  choose("http://shown.test/");
   EXPECT_EQ(control.History().join(' ').toStdString(), visited.toStdString());
-  Q_EMIT box->activated(box->findText("http://other.test/"));
+  choose("http://other.test/");
   EXPECT_EQ(control.History().join(' ').toStdString(), (visited + " http://other.test/").toStdString());
   EXPECT_EQ(window.Tabs().PageCount(), 1);
 }
