@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QElapsedTimer>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QStandardItemModel>
@@ -241,10 +242,14 @@ void TAddressBar::ClearAddressHistory() {
   ShowAddress(FHost.ActivePageAddress());
 }
 
+// The band is laid out again at once, so the box takes the room the
+// button leaves or gives way to it.
 void TAddressBar::SetShowGo(bool show) {
   FGoAction->setVisible(show);
+  layout()->activate();
 }
 
 void TAddressBar::SetShowAddrTools(bool show) {
   FAddrToolsAction->setVisible(show);
+  layout()->activate();
 }

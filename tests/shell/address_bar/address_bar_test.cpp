@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include "browsing/engine/fake/fake_web_browser.h"
@@ -139,6 +140,23 @@ TEST_F(AddressBarTest, TheTypedListKeepsOnlyTypedAddressesAndAtMost25) {
   FWindow.reset();
   EXPECT_EQ(LoadTypedUrls(25).first(), "http://25.test/");
   EXPECT_EQ(LoadTypedUrls(25).size(), 25);
+}
+
+// Go opens the box's text as Enter does and keeps it; each of the band's
+// buttons follows its option.
+TEST_F(AddressBarTest, GoOpensTheTypedTextAndTheButtonsFollowTheirOptions) {
+  Options().SetBool(TBoolOption::ShowAddrTools, false);
+  Box().lineEdit()->selectAll();
+  Type("MAIL");
+  Window().findChild<QToolButton*>("tbGo")->click();
+  EXPECT_EQ(Window().ActiveUrl(), "https://mail.google.com/");
+  EXPECT_EQ(Bar().History(), QStringList({"https://mail.google.com/"}));
+  EXPECT_TRUE(Window().findChild<QToolButton*>("tbGo")->isVisible());
+  EXPECT_FALSE(Window().findChild<QToolButton*>("tbAddrTools")->isVisible());
+  Bar().SetShowGo(false);
+  Bar().SetShowAddrTools(true);
+  EXPECT_FALSE(Window().findChild<QToolButton*>("tbGo")->isVisible());
+  EXPECT_TRUE(Window().findChild<QToolButton*>("tbAddrTools")->isVisible());
 }
 
 // Esc closes the list and puts the page's address back; nothing opens.
