@@ -127,13 +127,13 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void PageFullScreenChanged(bool on) override;
   void RefreshIndicators(TBrowserTab* tab) override;
   TWebBrowser* NewWindowRequested(TBrowserTab* opener) override;
+  bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
+  void TriggerUpdateCheck() override;
   // TAddressBarHost.
   void OpenTypedLocation(const QString& address, bool newTab) override;
   void IgnoreShiftOnce() override;
   QString ActivePageAddress() const override;
   QString ActivePageTitle() const override;
-  bool AcceptFirstNavigation(TBrowserTab* tab, const QString& url) override;
-  void TriggerUpdateCheck() override;
 
  private:
   // Command handlers.

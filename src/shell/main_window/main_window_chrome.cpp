@@ -18,7 +18,6 @@
 #include "shell/chrome/menus.h"
 #include "shell/chrome/toolbar_catalogue.h"
 #include "shell/chrome/tray_icon.h"
-#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
