@@ -75,10 +75,14 @@ void TfrmSearchEngine::BuildLayout() {
   edtTitle->setObjectName(QStringLiteral("edtTitle"));
   edtLocation = new QLineEdit(GroupBox1);
   edtLocation->setObjectName(QStringLiteral("edtLocation"));
-  fields->addWidget(new QLabel(texts.GetText(section, "TitleLabel"), GroupBox1), 0, 0);
-  fields->addWidget(edtTitle, 0, 1);
-  fields->addWidget(new QLabel(texts.GetText(section, "LocationLabel"), GroupBox1), 1, 0);
-  fields->addWidget(edtLocation, 1, 1);
+  const auto label = [this, &texts, &section](const char* key, QLineEdit* field, int row, QGridLayout* grid) {
+    auto* caption = new QLabel(texts.GetText(section, key), GroupBox1);
+    caption->setBuddy(field);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(field, row, 1);
+  };
+  label("TitleLabel", edtTitle, 0, fields);
+  label("LocationLabel", edtLocation, 1, fields);
   auto* groupButtons = new QHBoxLayout;
   groupButtons->addStretch(1);
   cmdUrlInsert = Button("cmdUrlInsert", texts.GetGlobalText("Insert"), GroupBox1);
