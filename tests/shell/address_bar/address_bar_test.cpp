@@ -306,7 +306,8 @@ TEST_F(AddressBarTest, TheListMenusOpenTheirEntries) {
   QMenu* search = Window().findChild<QMenu*>("pmSearch");
   ASSERT_NE(search, nullptr);
   Q_EMIT search->aboutToShow();
-  ASSERT_EQ(search->actions().size(), 3);
+  Q_EMIT search->aboutToShow();
+  ASSERT_EQ(search->actions().size(), 3) << "rebuilt on each opening below its fixed items";
   EXPECT_EQ(search->actions()[2]->text(), "Find");
   search->actions()[2]->trigger();
   EXPECT_EQ(Addresses().last(), "https://find.test/?q=");
