@@ -89,8 +89,10 @@ void TAddressBox::SetDropDownCompletion(QCompleter* completer) {
 // start from.
 void TAddressBox::showPopup() {
   FEscapeClosedList = false;
-  Q_EMIT ListOpened();
   QComboBox::showPopup();
+  // An empty list does not open.
+  if (!view()->isVisible()) return;
+  Q_EMIT ListOpened();
   const int shown = findText(currentText().trimmed(), Qt::MatchFixedString);
   view()->setCurrentIndex(shown >= 0 ? model()->index(shown, modelColumn()) : QModelIndex());
 }

@@ -247,6 +247,11 @@ TEST_F(AddressBarTest, DropDownCompletionOffersTypedAndClosedPages) {
   EXPECT_EQ(Box().lineEdit()->completer(), nullptr);
   Box().hidePopup();
   EXPECT_EQ(Box().lineEdit()->completer(), completer);
+
+  // An empty list does not open, and the completion stays.
+  Box().clear();
+  Box().showPopup();
+  EXPECT_EQ(Box().lineEdit()->completer(), completer);
 }
 
 TEST_F(AddressBarTest, ADroppedShortcutOpensItsTarget) {
