@@ -23,3 +23,9 @@ bool MenuHeightSupported() { return true; }
 QString EngineStartPage() {
   return ReadSharedString(Registry().CurrentUser(), RegistryPaths::kEngineMainKey, kStartPageValue);
 }
+
+void InstallEngineStartPage(const QString& address) {
+  TRegHive& hive = Registry().CurrentUser();
+  if (hive.ValueExists(RegistryPaths::kEngineMainKey, kStartPageValue)) return;
+  hive.WriteString(RegistryPaths::kEngineMainKey, kStartPageValue, address);
+}

@@ -20,3 +20,9 @@ bool MenuHeightSupported();
 // The engine's own start page ("Start Page" under the current user's engine
 // main key); empty when missing.
 QString EngineStartPage();
+
+// On a fresh profile the engine's start page is written as the engine's
+// installation would: `address` (the program's own home page). A value that
+// exists, whatever it holds, is the user's and stays. Throws
+// ERegistryWriteError when the hive cannot be saved.
+void InstallEngineStartPage(const QString& address);

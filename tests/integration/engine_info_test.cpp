@@ -23,3 +23,16 @@ TEST(EngineInfo, ValuesOfAnotherTypeReadAsEmpty) {
   EXPECT_EQ(EngineVersion(), "");
   EXPECT_EQ(EngineStartPage(), "");
 }
+
+// The home page of a fresh profile is ours; what the user set, even an
+// empty value, is never replaced.
+TEST(EngineInfo, TheStartPageIsInstalledOnlyWhereNoneIsSet) {
+  InstallEngineStartPage("file:///program/Pages/home.html");
+  EXPECT_EQ(EngineStartPage(), "file:///program/Pages/home.html");
+  Registry().CurrentUser().WriteString(RegistryPaths::kEngineMainKey, "Start Page", "http://mine.example/");
+  InstallEngineStartPage("file:///program/Pages/home.html");
+  EXPECT_EQ(EngineStartPage(), "http://mine.example/");
+  Registry().CurrentUser().WriteString(RegistryPaths::kEngineMainKey, "Start Page", "");
+  InstallEngineStartPage("file:///program/Pages/home.html");
+  EXPECT_EQ(EngineStartPage(), "");
+}

@@ -39,6 +39,13 @@ TEST(DefaultData, SearchEnginesAndAliasesAreWebAddresses) {
       EXPECT_TRUE(IsWebAddress(TNameValueList::ValueIn(line))) << line.toStdString();
 }
 
+// Text that is no address is searched with the first search page, and a
+// page chosen from the menu opens with its place for the words empty.
+TEST(DefaultData, SearchPagesHaveOneSearchTermPlace) {
+  for (const QString& line : SeedList("search.dat").Lines())
+    EXPECT_EQ(TNameValueList::ValueIn(line).count("%s"), 1) << line.toStdString();
+}
+
 TEST(DefaultData, QuickSearchKeywordsHaveNoBlanksAndOneSearchTermPlace) {
   for (const QString& line : SeedList("qsearch.dat").Lines()) {
     EXPECT_FALSE(TNameValueList::NameOf(line).contains(' ')) << line.toStdString();

@@ -8,7 +8,7 @@
 #include "browsing/tab/browser_tab.h"
 #include "shell/chrome/application_keys.h"
 #include "shell/chrome/keyboard_table.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/open_tabs/save_scheduler.h"
 

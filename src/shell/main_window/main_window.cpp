@@ -8,6 +8,7 @@
 #include <malloc.h>
 
 #include "browsing/page_policy/zone_page_policy.h"
+#include "address/location_text.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/zones/ie_zone_mgr.h"
 #include "core/error_boundary.h"
@@ -17,7 +18,7 @@
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
@@ -186,7 +187,11 @@ TBrowserTab* TfrmMain::GetActivePage() const { return FTabs->GetActivePage(); }
 TBrowserTab* TfrmMain::NewTab() { return FTabs->NewTab(); }
 TBrowserTab* TfrmMain::NewTabBehind() { return FTabs->NewTabBehind(); }
 TBrowserTab* TfrmMain::NewWindowTab() { return FTabs->NewWindowTab(); }
-void TfrmMain::OpenLocation(const QString& text, bool newTab) { FTabs->OpenLocation(text, newTab); }
+// Any text becomes a navigation: an address as it is, a host name with
+// "http://", other text a search with the first search page.
+void TfrmMain::OpenLocation(const QString& text, bool newTab) {
+  FTabs->OpenLocation(ResolveLocationText(text, FSearchEngines), newTab);
+}
 void TfrmMain::RememberClosedTab(TBrowserTab* tab) { FTabs->RememberClosedTab(tab); }
 void TfrmMain::CloseAllTabs(bool silent, bool fromGesture) { FTabs->CloseAllTabs(silent, fromGesture); }
 void TfrmMain::SweepClosedTabs() { FTabs->SweepClosedTabs(); }
@@ -239,6 +244,7 @@ void TfrmMain::FormShow() {
   if (!request.NoHome)
     for (qsizetype i = 1; i < pending.size(); ++i) OpenLocation(pending[i], true);
   pcPage->RefreshActiveFiller();
+  FAddressBar->WindowShown();
   SetAutoRefresh(Options().GetInt(TIntOption::AutoRefresh));
   // Every five minutes the heap gives memory it no longer uses back to the
   // system, as long runs with many closed tabs leave much of it free.

@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 
+#include "address/search_lists.h"
 #include "core/thread_timer.h"
 #include "settings/option_mirror.h"
+#include "shell/address_bar/address_bar.h"
 #include "shell/automation/automation_server.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
@@ -43,7 +45,7 @@ class TVKStatusBar;
 // keys in the keyboard table, the open-tab file and start pages in open_tabs;
 // this class builds them, wires them together and answers the operations the
 // rest of the program calls.
-class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget {
+class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget, public TAddressBarHost {
   Q_OBJECT
 
  public:
@@ -150,6 +152,11 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TriggerUpdateCheck() override;
   int AddTabImage(const QImage& picture) override;
   void OfferNewVersion(const QString& version, const QString& address);
+  // TAddressBarHost.
+  void OpenTypedLocation(const QString& address, bool newTab) override;
+  void IgnoreShiftOnce() override;
+  QString ActivePageAddress() const override;
+  QString ActivePageTitle() const override;
 
  private:
   // Command handlers.
@@ -203,6 +210,14 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ChangeZones(const std::function<void()>& change);
   void ShowSecuritySettings(bool privacy);
   void FillSecurityMenu();
+  // The address band, the keyword lists' menus and their editors.
+  void BuildAddressBar();
+  void BuildListMenus();
+  void ConnectAddressCommands();
+  void OrganizeList(TSearchListMode mode);
+  void SearchEngineMenuClick(const QString& address);
+  void AddrToolMenuClick(const QString& toolTemplate);
+  void TranslateMenuClick(const QString& translationTemplate);
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -218,7 +233,13 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TTabStripBinding* FStripBinding = nullptr;
   TVKStatusBar* sbStatus = nullptr;
   TStatusPresenter* FStatus = nullptr;
+  TAddressBar* FAddressBar = nullptr;
   TAddressBox* cboAddress = nullptr;
+  QMenu* pmSearch = nullptr;
+  QMenu* mnuToolsTranslatePage = nullptr;
+  bool FTranslatorsBuilt = false;
+  // The search pages text that is no address is searched with.
+  QStringList FSearchEngines;
   TVKAnimate* animLogo = nullptr;
   QWidget* pnlTop = nullptr;
   TMenuBar* FMenuBar = nullptr;

@@ -18,7 +18,6 @@
 #include "shell/chrome/menus.h"
 #include "shell/chrome/toolbar_catalogue.h"
 #include "shell/chrome/tray_icon.h"
-#include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
@@ -69,19 +68,7 @@ void TfrmMain::BuildToolbars() {
   SetButtonMenu(tbMain, 12, FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize));
   SetButtonMenu(tbMain, 21, FMenuBar->Menu(TMenuId::Security));
 
-  tbAddressBar = new QToolBar(pnlTop);
-  tbAddressBar->setObjectName(QStringLiteral("tbAddressBar"));
-  cboAddress = new TAddressBox(tbAddressBar);
-  tbAddressBar->addWidget(cboAddress);
-  connect(cboAddress, &TAddressBox::AddressEntered, this, [this](const QString& text) {
-    OpenLocation(text, Options().GetBool(TBoolOption::AddressNewWin));
-  });
-  // Choosing the page already shown (the list opens on it) opens nothing:
-  // it would load the page again.
-  connect(cboAddress, &TAddressBox::EntryChosen, this, [this](const QString& entry) {
-    if (entry.compare(ActiveUrl(), Qt::CaseInsensitive) == 0) return;
-    OpenLocation(entry, Options().GetBool(TBoolOption::AddressNewWin));
-  });
+  BuildAddressBar();
 
   bars->addWidget(FMenuBar);
   bars->addWidget(tbMain);

@@ -12,7 +12,7 @@
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/chrome/full_screen.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/main_window.h"
 #include "shell/open_tabs/run_marker.h"
@@ -75,7 +75,8 @@ void TfrmMain::FormDestroy() {
   FTabs->SweepClosedTabs();
   if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
   RunReportingErrors([this] { StoreWindowOptions(); });
-  RunReportingErrors([this] { cboAddress->SaveHistory(); });
+  RunReportingErrors([this] { FAddressBar->SaveAddressHistory(); });
+  cboAddress->clear();
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});

@@ -19,7 +19,7 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/chrome/hand_off.h"
 #include "shell/chrome/open_dialog.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "util/internet_shortcut.h"
@@ -100,10 +100,7 @@ void TfrmMain::ConnectCommands() {
          cboAddress->FocusAndSelect();
          cboAddress->showPopup();
        }},
-      {TCommand::CloseAddressList, [this] {
-         cboAddress->hidePopup();
-         if (GetActivePage()) cboAddress->ShowAddress(GetActivePage()->LocationURL());
-       }},
+      {TCommand::CloseAddressList, [this] { FAddressBar->CancelDropDown(); }},
   };
   for (const auto& [command, handler] : handlers)
     connect(FCommands->Action(command), &QAction::triggered, this, [run = handler] { RunReportingErrors(run); });
@@ -123,6 +120,7 @@ void TfrmMain::ConnectCommands() {
   connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, clipboardChanged);
   clipboardChanged();
   FCommands->ShowNewTabShortcuts(FTabs->Settings().NewAction);
+  ConnectAddressCommands();
 }
 
 void TfrmMain::ExecuteOnActive(void (TBrowserTab::*operation)()) {

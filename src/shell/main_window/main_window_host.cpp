@@ -6,7 +6,7 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
@@ -40,6 +40,7 @@ void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
   if (tab && FMainActive) tab->UIActivate();
   RefreshIndicators(tab);
   UpdateBackForward(tab && tab->CanGoBack(), tab && tab->CanGoForward());
+  if (FAddressBar) FAddressBar->ForgetTyping();
   ShowAddress(tab ? tab->LocationURL() : QString());
   FStatus->ShowProgress(-1);
   FStatus->ShowStatusText(QString());
@@ -59,11 +60,11 @@ void TfrmMain::UpdateBackForward(bool canBack, bool canForward) {
 
 void TfrmMain::AddressNavigated(const QString& url) {
   if (TakeTabsAnswer(url)) return;
-  if (cboAddress) cboAddress->Remember(url);
+  if (FAddressBar) FAddressBar->AddressNavigated(url);
 }
 
 void TfrmMain::ShowAddress(const QString& url) {
-  if (cboAddress && !cboAddress->hasFocus()) cboAddress->ShowAddress(url == kBlankAddress ? QString() : url);
+  if (FAddressBar) FAddressBar->ShowAddress(url);
 }
 
 void TfrmMain::RefreshIndicators(TBrowserTab* tab) {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QUrl>
@@ -21,6 +22,7 @@
 
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
+#include "integration/typed_urls.h"
 #include "platform/folders.h"
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
@@ -28,7 +30,7 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
-#include "shell/main_window/address_box.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_status_bar.h"
@@ -226,6 +228,7 @@ TEST_F(MainWindowTest, ARequestFromOutsideOpensInANewTabOrTheCurrentOne) {
 // The address list opens on the page shown: choosing that entry loads
 // nothing, another entry is opened once.
 TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageShown) {
+  SaveTypedUrls({"http://other.test/", "http://shown.test/"});
   Options().SetStr(TStrOption::StartupMode, "Blank");
   Options().SetBool(TBoolOption::AddressNewWin, false);
   TfrmMain window;
@@ -244,9 +247,15 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   EXPECT_EQ(box->view()->currentIndex().row(), box->findText("http://shown.test/"));
   box->hidePopup();
 
-  Q_EMIT box->activated(box->findText("http://shown.test/"));
+  const auto choose = [box](const QString& entry) {
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(box->findText(entry), 0));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(box->view(), &enter);
+  };
+  choose("http://shown.test/");
   EXPECT_EQ(control.History().join(' ').toStdString(), visited.toStdString());
-  Q_EMIT box->activated(box->findText("http://other.test/"));
+  choose("http://other.test/");
   EXPECT_EQ(control.History().join(' ').toStdString(), (visited + " http://other.test/").toStdString());
   EXPECT_EQ(window.Tabs().PageCount(), 1);
 }
