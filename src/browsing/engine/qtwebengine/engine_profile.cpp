@@ -14,6 +14,7 @@
 #include "browsing/engine/qtwebengine/page_script.h"
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
+#include "browsing/engine/qtwebengine/qt_empty_image.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "browsing/engine/qtwebengine/request_interceptor.h"
 #include "integration/engine_info.h"
@@ -43,6 +44,7 @@ void PrepareQtWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   DisableSandboxForRoot();
   RegisterErrorPageScheme();
+  RegisterEmptyImageScheme();
 }
 
 const TPageScript& EnginePageScript() {
@@ -64,6 +66,7 @@ QWebEngineProfile* EngineProfile() {
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
+    InstallEmptyImageScheme(made);
     InstallRequestInterceptor(made);
     ConnectDownloads(made);
     made->setNotificationPresenter(Guarded(&PresentNotification));
@@ -75,6 +78,7 @@ QWebEngineProfile* EngineProfile() {
 void InstallQtWebEngine() {
   DisableSandboxForRoot();
   RegisterErrorPageScheme();
+  RegisterEmptyImageScheme();
   SetWebBrowserFactory([](QWidget* parent) -> TWebBrowser* { return new TQtWebBrowser(parent); });
   StoreEngineVersion(EngineVersionText());
 }
