@@ -275,7 +275,10 @@ void TBrowserTab::ApplyIcon(TIconState state) {
   Q_EMIT ImageIndexChanged(image);
 }
 
-void TBrowserTab::ResetPopupGuard() { LaunchKeyDown = false; }
+void TBrowserTab::ResetPopupGuard() {
+  MovesSinceClick = 3;
+  LaunchKeyDown = false;
+}
 
 // Every address is in the Internet zone until the zone store is applied.
 int TBrowserTab::UpdateZone() {

@@ -21,6 +21,8 @@ class TAddressBox;
 class TCommandTable;
 class TMainInputFilter;
 class TMenuBar;
+class TPopupGuard;
+enum class TBlockListMode;
 class TSaveScheduler;
 class TTabsQuestion;
 struct TTabsAnswer;
@@ -149,6 +151,14 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void OpenMakerPage(const QString& fileName);
   void OpenShortcutOrPath(const QString& path, bool newTab);
 
+  // Popup and address blocking (main_window_blocking.cpp).
+  void BuildBlocking();
+  // The blocker is one of the request filters while UseUrlBlocking is on.
+  void RegisterBlocker();
+  void ShowBlockList(TBlockListMode mode);
+  void AddTabToPopupList(TBrowserTab* tab);
+  void StoreBlockingTotals();
+
   // Menus built when they open.
   void FillTabsMenu();
   void FillReopenMenu();
@@ -188,6 +198,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   std::unique_ptr<TTabsQuestion> FTabsQuestion;
   QPointer<TBrowserTab> FTabsQuestionTab;
   TMainInputFilter* FInputFilter = nullptr;
+  TPopupGuard* FPopups = nullptr;
   TFullScreenState FFullScreen;
   // The frame size PlaceFrame could not give the window before the desktop
   // framed it (the frame's margins were not known yet).

@@ -121,7 +121,7 @@ void TfrmMain::ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos) {
   add("__TabSearch", onTab(&TBrowserTab::GoSearch));
   QMenu* addTo = menu.addMenu(QStringLiteral("__TabAddTo"));
   QObject::connect(addTo->addAction(QStringLiteral("__TabAddToPopupList")), &QAction::triggered, &menu,
-                   onTab(&TBrowserTab::AddToPopupList));
+                   [this, target] { AddTabToPopupList(target); });
   menu.addSeparator();
   if (!tabsOnTop) addClosingItems();
   TranslateMenu(&menu, QStringLiteral("MAIN"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <utility>
 
 #include "browsing/blocking/compiled_list.h"
 #include "browsing/engine/page_request.h"
@@ -26,8 +27,10 @@ class TBlocker : public TRequestFilter {
   void SetEnabled(bool on);
   bool Enabled() const { return FEnabled; }
 
-  // The requests answered with the image since start.
+  // The requests answered with the image since start (or since the last
+  // take, which hands the count over to the stored total).
   int BlockedCount() const { return FBlockedCount; }
+  int TakeBlockedCount() { return std::exchange(FBlockedCount, 0); }
 
   TRequestVerdict Verdict(const TPageRequest& request) const override;
 
