@@ -61,6 +61,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }
+  TPopupGuard& Popups() { return *FPopups; }
   // After a crash loop: the tab shows our page that asks which saved tabs to
   // open (the lines of last.dat); the open tabs are not saved until it is
   // answered, so that the list it offers stays the one on disk.
