@@ -29,24 +29,53 @@ class TCompiledList {
   // The address must be lower-cased.
   TListVerdict Verdict(QStringView address) const;
 
-  int EntryCount() const { return static_cast<int>(FEntries.size()); }
+  int EntryCount() const { return FEntryCount; }
   // The entries without a token, checked for every address.
-  int UnindexedCount() const { return static_cast<int>(FUnindexed.size()); }
+  int UnindexedCount() const { return static_cast<int>(FUnindexedEnd); }
 
  private:
+  // An entry as a bucket holds it, small and beside the others of its
+  // bucket, its literal in the pool in the same order: a verdict reads a
+  // few neighbouring cache lines, not one scattered string per candidate.
+  struct TCandidate {
+    std::uint32_t Index = 0;    // list order
+    std::uint32_t Literal = 0;  // offset in FLiterals; for General the index in FGeneral
+    std::uint16_t Length = 0;
+    // Where the bucket's token begins in the literal: a match has the
+    // literal that far before the token of the address, so one comparison
+    // there decides. kNoToken for the unindexed entries.
+    std::uint16_t TokenOffset = 0;
+    std::uint8_t Shape = 0;     // TListEntry::TShape
+    std::uint8_t Flags = 0;
+  };
+  static constexpr std::uint16_t kNoToken = 0xffff;
   struct TSlot {
     std::uint64_t Hash = 0;  // 0: empty
     std::uint32_t Begin = 0;
     std::uint32_t End = 0;
   };
+  struct TBest {
+    std::uint32_t Index;
+    bool Exception = false;
+  };
+  void AddCandidate(const TListEntry& entry, std::uint32_t index, qsizetype tokenInPattern);
   const TSlot* Find(std::uint64_t hash) const;
-  // Lowers best to the index of the first entry of [begin, end) that matches.
-  void Check(const std::uint32_t* begin, const std::uint32_t* end, QStringView address, std::uint32_t& best) const;
+  // token: where the bucket's token starts in the address (-1 unindexed).
+  bool Matches(const TCandidate& candidate, QStringView address, QStringView rest, qsizetype token) const;
+  // Lowers best to the first candidate of [begin, end) that matches.
+  void Check(std::uint32_t begin, std::uint32_t end, QStringView address, QStringView rest, qsizetype token,
+             TBest& best) const;
 
-  std::vector<TListEntry> FEntries;         // in list order
-  std::vector<std::uint32_t> FCandidates;   // entry indices, bucket by bucket, each bucket ascending
-  std::vector<TSlot> FSlots;                // open addressing over token hashes
-  std::vector<std::uint32_t> FUnindexed;    // ascending
+  int FEntryCount = 0;
+  std::vector<TCandidate> FCandidates;  // the unindexed ones first, then bucket by bucket, each ascending
+  std::uint32_t FUnindexedEnd = 0;
+  std::vector<char16_t> FLiterals;
+  std::vector<QString> FGeneral;        // patterns that need the walk
+  std::vector<TSlot> FSlots;            // open addressing over token hashes
+  // One bit per token hash (its low bits) that has a bucket: most of an
+  // address's tokens have none, and this small table, unlike the slots,
+  // stays in the processor's cache.
+  std::vector<std::uint64_t> FTokenBits;
 };
 
 // The block list as the blocker holds it: the file's entries sorted without

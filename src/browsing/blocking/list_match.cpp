@@ -3,6 +3,39 @@
 namespace {
 const QLatin1String kHttp("http://");
 const QLatin1String kHttps("https://");
+bool HasWildcard(QStringView text) { return text.contains(u'*') || text.contains(u'?'); }
+
+// "L*" is a prefix test, "*L*" a search, "L" a comparison (L without
+// wildcards and, for the search, not empty: "**" needs a character).
+void ClassifyShape(TListEntry& entry) {
+  const QStringView pattern = entry.Pattern;
+  using S = TListEntry::TShape;
+  if (!HasWildcard(pattern)) {
+    entry.Shape = S::Exact;
+  } else if (pattern.endsWith(u'*') && !HasWildcard(pattern.chopped(1))) {
+    entry.Shape = S::Prefix;
+  } else if (pattern.size() > 2 && pattern.startsWith(u'*') && pattern.endsWith(u'*') &&
+             !HasWildcard(pattern.mid(1).chopped(1))) {
+    entry.Shape = S::Contains;
+  } else {
+    return;
+  }
+  entry.Literal = pattern.toString().remove(u'*');
+}
+
+bool ShapeMatches(const TListEntry& entry, QStringView text) {
+  switch (entry.Shape) {
+    case TListEntry::TShape::Prefix:
+      return text.startsWith(entry.Literal);
+    case TListEntry::TShape::Contains:
+      return text.contains(entry.Literal);
+    case TListEntry::TShape::Exact:
+      return text == entry.Literal;
+    case TListEntry::TShape::General:
+      break;
+  }
+  return MatchPattern(text, entry.Pattern);
+}
 }  // namespace
 
 // The classic glob walk: on a mismatch the text resumes one character after
@@ -47,6 +80,7 @@ TListEntry ParseListEntry(QStringView entry) {
     pattern.append(u'*');
   parsed.SchemeRelative = !pattern.contains(QLatin1String("://"));
   parsed.Pattern = std::move(pattern);
+  ClassifyShape(parsed);
   return parsed;
 }
 
@@ -57,9 +91,15 @@ QStringView AfterWebScheme(QStringView address) {
 }
 
 bool EntryMatches(const TListEntry& entry, QStringView address) {
-  if (!entry.SchemeRelative) return MatchPattern(address, entry.Pattern);
+  if (!entry.SchemeRelative) return ShapeMatches(entry, address);
   const QStringView rest = AfterWebScheme(address);
-  return !rest.isNull() && MatchPattern(rest, entry.Pattern);
+  return !rest.isNull() && ShapeMatches(entry, rest);
+}
+
+QString LowerCasedAddress(const QString& address) {
+  for (QChar c : address)
+    if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) return address.toLower();
+  return address;
 }
 
 TListVerdict MatchList(const QStringList& list, QStringView address) {

@@ -26,10 +26,16 @@ bool MatchPattern(QStringView text, QStringView pattern);
 
 // An entry as the matcher uses it.
 struct TListEntry {
+  // How the pattern can be matched: most entries are a literal text before
+  // or between stars, which needs no walk of the pattern.
+  enum class TShape { General, Prefix, Contains, Exact };
   bool Exception = false;
   // Matched after the scheme ("http://" or "https://") of the address.
   bool SchemeRelative = false;
   QString Pattern;
+  TShape Shape = TShape::General;
+  // The pattern's literal text for the shapes other than General.
+  QString Literal;
 };
 TListEntry ParseListEntry(QStringView entry);
 
@@ -40,6 +46,10 @@ QStringView AfterWebScheme(QStringView address);
 
 // Whether the parsed entry matches the (lower-cased) address.
 bool EntryMatches(const TListEntry& entry, QStringView address);
+
+// The address as the lists match it: lower-cased. An address without
+// upper-case letters (as the engine's usually are) is not copied.
+QString LowerCasedAddress(const QString& address);
 
 // The first entry in list order that matches the address decides; empty
 // entries are skipped. The address is expected lower-cased already.

@@ -19,7 +19,7 @@ void TBlocker::SetEnabled(bool on) {
 }
 
 TRequestVerdict TBlocker::Verdict(const TPageRequest& request) const {
-  const QString address = request.Address.toLower();
+  const QString address = LowerCasedAddress(request.Address);
   if (AfterWebScheme(address).isNull()) return TRequestVerdict::Allow;
   if (FCompiled->Verdict(address) != TListVerdict::Blocked) return TRequestVerdict::Allow;
   ++FBlockedCount;
