@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,8 @@ TfrmBlockList::TfrmBlockList(QWidget* owner, TBlockListMode mode, const TBlockLi
   btnDeleteUrl = new QPushButton(QStringLiteral("~~Delete"), this);
   btnDeleteUrl->setObjectName(QStringLiteral("btnDeleteUrl"));
   connect(btnInsertUrl, &QPushButton::clicked, this, &TfrmBlockList::Insert);
-  connect(edtUrl, &QLineEdit::returnPressed, this, &TfrmBlockList::Insert);
+  // Enter in the field inserts its text; elsewhere it is the dialog's OK.
+  edtUrl->installEventFilter(this);
   connect(btnDeleteUrl, &QPushButton::clicked, this, &TfrmBlockList::Delete);
   lblBlockCount = new QLabel(this);
   lblBlockCount->setObjectName(QStringLiteral("lblBlockCount"));
@@ -85,6 +87,17 @@ TfrmBlockList::TfrmBlockList(QWidget* owner, TBlockListMode mode, const TBlockLi
   layout->addWidget(buttons, row, 0, 1, 2);
   TranslateForm(this, FSection);
   lblBlockCount->setText(Text(QStringLiteral("CountLabel")).arg(state.BlockedTotal));
+}
+
+bool TfrmBlockList::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtUrl && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Insert();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 QString TfrmBlockList::Text(const QString& key) const { return Language().GetText(FSection, key); }

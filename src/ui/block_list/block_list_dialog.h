@@ -48,6 +48,9 @@ class TfrmBlockList : public QDialog {
   // or why the file could not be read.
   QString ImportFile(const QString& path);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Insert();
   void Delete();
