@@ -82,6 +82,8 @@ TWebBrowser* TPopupGuard::NewWindowRequested(TBrowserTab* opener) {
   request.LaunchKeyDown = opener->LaunchKeyDown;
   request.MovesSinceClick = opener->MovesSinceClick;
   request.OpenerAddress = opener->LocationURL();
+  FLastWitnesses = {request.LaunchKeyDown || request.MovesSinceClick <= kMovesAllowedAfterClick,
+                    opener->Browser() && opener->Browser()->Control()->NewWindowUserInitiated()};
   const TNewWindowDecision decision =
       DecideNewWindow(request, [this](const QString& address) { return CheckPopupList(address); });
 

@@ -48,6 +48,16 @@ class TPopupGuard : public QObject {
   // box was ticked).
   bool NoticeOn() const { return FNoticeOn; }
   int BlockedCount() const { return FBlockedCount; }
+
+  // Two witnesses of the last new-window request: whether the rules took it
+  // for one the person asked for (a click with at most two moves since, or
+  // a launch key), and whether the engine saw a user gesture. The rules
+  // decide; the engine's view is kept to compare.
+  struct TWitnesses {
+    bool Rules = false;
+    bool Engine = false;
+  };
+  TWitnesses LastWitnesses() const { return FLastWitnesses; }
   void SetCheckEnabled(bool on) { FCheckEnabled = on; }
 
  protected:
@@ -66,4 +76,5 @@ class TPopupGuard : public QObject {
   bool FNoticePending = false;
   int FBlockedCount = 0;
   quint32 FLastCtrlClose = 0;
+  TWitnesses FLastWitnesses;
 };

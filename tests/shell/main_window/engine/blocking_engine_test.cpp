@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTimer>
 #include <QVariant>
 #include <memory>
@@ -74,6 +76,16 @@ class BlockingEngineTest : public ::testing::Test {
     return result;
   }
 
+  // Clicks into the page until its script has seen a press (the engine may
+  // not take input for a moment after the load).
+  static void ClickSeen(TWebBrowser& control) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+      ClickPage(control);
+      if (WaitFor([&] { return Run(control, "window.downs > 0").toBool(); }, 200)) return;
+    }
+    ADD_FAILURE() << "the page never saw the click";
+  }
+
   static int VisibleTabs(TfrmMain& window) { return window.Tabs().VisibleTabCount(); }
 
   THttpTestServer FServer;
@@ -84,8 +96,9 @@ class BlockingEngineTest : public ::testing::Test {
 TEST_F(BlockingEngineTest, APopupOfTheLoadScriptIsRefusedWithTheNoticeAndOneAfterAClickOpens) {
   FServer.AddPage("/load.htm", "<html><body><script>window.open('/b.htm')</script>load</body></html>");
   FServer.AddPage("/click.htm",
-                  "<html><body style='margin:0'><div style='width:100%;height:400px'"
-                  " onmousedown=\"window.open('/b.htm')\">click</div></body></html>");
+                  "<html><body style='margin:0'><div style='width:100%;height:400px'>click</div><script>"
+                  "onmousedown = function() { if (!window.downs) window.open('/b.htm'); window.downs = 1; };"
+                  "</script></body></html>");
   auto window = OpenWindow();
 
   Load(*window, FServer.Url("/load.htm"));
@@ -97,7 +110,7 @@ TEST_F(BlockingEngineTest, APopupOfTheLoadScriptIsRefusedWithTheNoticeAndOneAfte
 
   Load(*window, FServer.Url("/click.htm"));
   TBrowserTab* opener = window->GetActivePage();
-  ClickPage(*opener->Browser()->Control());
+  ClickSeen(*opener->Browser()->Control());
   ASSERT_TRUE(WaitFor([&] { return VisibleTabs(*window) == 2; }));
   TBrowserTab* popup = window->Tabs().Page(1);
   ASSERT_TRUE(WaitFor([&] { return popup->LocationURL() == FServer.Url("/b.htm"); }));
@@ -112,15 +125,57 @@ TEST_F(BlockingEngineTest, APopupOfTheLoadScriptIsRefusedWithTheNoticeAndOneAfte
 TEST_F(BlockingEngineTest, TheFirstAddressOfANewWindowPassesThePopupList) {
   SaveListFile(DataFolder() + ListFiles::kPopup, {"*/b.htm"});
   FServer.AddPage("/click.htm",
-                  "<html><body style='margin:0'><div style='width:100%;height:400px'"
-                  " onmousedown=\"window.open('/b.htm')\">click</div></body></html>");
+                  "<html><body style='margin:0'><div style='width:100%;height:400px'>click</div><script>"
+                  "onmousedown = function() { if (!window.downs) window.open('/b.htm'); window.downs = 1; };"
+                  "</script></body></html>");
   auto window = OpenWindow();
   Load(*window, FServer.Url("/click.htm"));
-  ClickPage(*window->GetActivePage()->Browser()->Control());
+  ClickSeen(*window->GetActivePage()->Browser()->Control());
   ASSERT_TRUE(WaitFor([&] { return window->Popups().BlockedCount() == 1 && !FNotices.isEmpty(); }));
   EXPECT_EQ(FNotices, QStringList{FServer.Url("/b.htm")});
   EXPECT_EQ(VisibleTabs(*window), 1);
   ASSERT_TRUE(WaitFor([&] { return window->Tabs().PageCount() == 1; }, 5000));
+}
+
+// The rules and the engine's gesture flag, page by page: they agree on a
+// load script and a click; the engine also counts any key press as the
+// person's, the rules only Enter and Alt with a key.
+TEST_F(BlockingEngineTest, TheRulesAndTheEnginesGestureFlagAgreeOnLoadAndClickNotOnAKey) {
+  FServer.AddPage("/load.htm", "<html><body><script>window.open('/b.htm')</script>load</body></html>");
+  FServer.AddPage("/input.htm",
+                  "<html><body style='margin:0'><div style='width:100%;height:400px'>input</div><script>"
+                  "var mode = 'click';"
+                  "onmousedown = function() {"
+                  "  if (mode == 'click' && !window.downs) window.open('/b.htm'); window.downs = 1; };"
+                                    "onkeydown = function() { if (mode == 'key') window.open('/b.htm'); };"
+                  "</script></body></html>");
+  auto window = OpenWindow();
+  auto requests = [&] { return FServer.Requests().count("/b.htm"); };
+  auto witnesses = [&] {
+    const TPopupGuard::TWitnesses seen = window->Popups().LastWitnesses();
+    return QString("rules %1, engine %2").arg(seen.Rules).arg(seen.Engine);
+  };
+  const int blockedBefore = window->Popups().BlockedCount();
+
+  Load(*window, FServer.Url("/load.htm"));
+  ASSERT_TRUE(WaitFor([&] { return window->Popups().BlockedCount() == blockedBefore + 1; }));
+  EXPECT_EQ(witnesses(), "rules 0, engine 0");
+
+  Load(*window, FServer.Url("/input.htm"));
+  TWebBrowser& control = *window->GetActivePage()->Browser()->Control();
+  QWidget* input = control.InputWidget();
+  ClickSeen(control);
+  ASSERT_TRUE(WaitFor([&] { return requests() == 1; }));
+  EXPECT_EQ(witnesses(), "rules 1, engine 1");
+
+  Run(control, "mode = 'key'");
+  window->GetActivePage()->ResetPopupGuard();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
+  QApplication::sendEvent(input, &press);
+  QApplication::sendEvent(input, &release);
+  ASSERT_TRUE(WaitFor([&] { return window->Popups().BlockedCount() == blockedBefore + 2; }));
+  EXPECT_EQ(witnesses(), "rules 0, engine 1");
 }
 
 TEST_F(BlockingEngineTest, ABlockedImageIsTheEmptyImageAndNeverReachesTheServer) {
