@@ -5,7 +5,8 @@
 // urlhaus-filter-online list, mixed with benign ones. Reported: the list's
 // load time (import, sort, compile), the entry count and the median and
 // 99th-percentile time of one verdict from the address string the request
-// interceptor gets. Without the package's files it skips and says why.
+// interceptor gets; and that the compiled list agrees with the plain walk of
+// the list over the real lists. Without the package's files it skips and says why.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -138,6 +139,31 @@ void BM_Verdict(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(nanoseconds.size()));
 }
 BENCHMARK(BM_Verdict)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The compiled list against the plain walk of the same sorted list, over
+// the real lists: the count of addresses where they differ must be 0.
+void BM_AgreesWithThePlainWalk(benchmark::State& state) {
+  if (!ListsPresent(state)) return;
+  TBlocker blocker;
+  blocker.SetList(ImportedEntries());
+  const TCompiledList compiled(blocker.List());
+  const QStringList addresses = RequestAddresses(HostsOf(blocker.List())).mid(0, 2000);
+  // MatchList's walk, each entry parsed once.
+  std::vector<TListEntry> parsed;
+  for (const QString& line : blocker.List())
+    if (!line.isEmpty()) parsed.push_back(ParseListEntry(line));
+  auto walk = [&](const QString& address) {
+    for (const TListEntry& entry : parsed)
+      if (EntryMatches(entry, address)) return entry.Exception ? TListVerdict::Allowed : TListVerdict::Blocked;
+    return TListVerdict::NoMatch;
+  };
+  int differences = 0;
+  for (auto _ : state)
+    for (const QString& address : addresses) differences += compiled.Verdict(address) != walk(address);
+  state.counters["addresses"] = addresses.size();
+  state.counters["differences"] = differences;
+}
+BENCHMARK(BM_AgreesWithThePlainWalk)->Unit(benchmark::kMillisecond)->Iterations(1);
 }  // namespace
 
 BENCHMARK_MAIN();
