@@ -154,8 +154,10 @@ bool TCompiledList::Matches(const TCandidate& candidate, QStringView address, QS
                             qsizetype token) const {
   const QStringView text = (candidate.Flags & kSchemeRelative) ? rest : address;
   if (text.isNull()) return false;
+  const auto shape = static_cast<TListEntry::TShape>(candidate.Shape);
+  if (shape == TListEntry::TShape::General) return MatchPattern(text, FGeneral[candidate.Literal]);
   const QStringView literal(FLiterals.data() + candidate.Literal, candidate.Length);
-  switch (static_cast<TListEntry::TShape>(candidate.Shape)) {
+  switch (shape) {
     case TListEntry::TShape::Prefix:
       return text.startsWith(literal);
     case TListEntry::TShape::Contains: {
@@ -168,7 +170,7 @@ bool TCompiledList::Matches(const TCandidate& candidate, QStringView address, QS
     case TListEntry::TShape::General:
       break;
   }
-  return MatchPattern(text, FGeneral[candidate.Literal]);
+  return false;
 }
 
 void TCompiledList::Check(std::uint32_t begin, std::uint32_t end, QStringView address, QStringView rest,

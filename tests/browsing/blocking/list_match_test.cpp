@@ -40,6 +40,7 @@ const TListCase kListCases[] = {
     {"LoneDollarAllowsEveryWebAddress", {"$", "ads."}, "https://ads.example.com/", V::Allowed},
     {"LoneDollarKeepsToWebSchemes", {"$"}, "ftp://ads.example.com/", V::NoMatch},
     {"NothingListed", {}, "http://example.com/", V::NoMatch},
+    {"AListOfWildcardPatternsOnly", {"*.ads*.net/"}, "http://x.ads1.net/", V::Blocked},
 };
 
 class ListMatch : public testing::TestWithParam<TListCase> {};
