@@ -18,7 +18,8 @@ struct TPageRequest {
 
 enum class TRequestVerdict {
   Allow,
-  Refuse,  // fails as blocked by the browser
+  Refuse,      // fails as blocked by the browser
+  EmptyImage,  // answered with a transparent image of one pixel (empty_image.h)
 };
 
 // One rule over every request of every page (the address blocker, the zone

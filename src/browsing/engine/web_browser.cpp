@@ -51,7 +51,10 @@ bool TWebBrowser::HostAllowsNavigation(TFrameId frame, const QString& url, const
   return !FHost || FHost->BeforeNavigate2(frame, url, targetFrameName) == TWebBrowserHost::TNavigation::Proceed;
 }
 
-TWebBrowser* TWebBrowser::HostNewWindow() { return FHost ? FHost->NewWindow2() : nullptr; }
+TWebBrowser* TWebBrowser::HostNewWindow(bool userInitiated) {
+  FNewWindowUserInitiated = userInitiated;
+  return FHost ? FHost->NewWindow2() : nullptr;
+}
 
 void TWebBrowser::ReportHistoryState(bool canGoBack, bool canGoForward) {
   if (canGoForward != FForwardEnabled) {

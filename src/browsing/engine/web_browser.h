@@ -141,6 +141,10 @@ class TWebBrowser : public QWidget {
   // installed when the engine replaces that widget.
   virtual void InstallInputFilter(QObject* filter) = 0;
   virtual QWidget* InputWidget() const = 0;
+  // The engine's own witness of the last new-window request of the page:
+  // whether it came from a user gesture. The popup rules decide; this is
+  // only what the engine thought.
+  bool NewWindowUserInitiated() const { return FNewWindowUserInitiated; }
 
   // Leaves the page's own full screen (PageFullScreenRequested).
   virtual void ExitPageFullScreen() = 0;
@@ -201,7 +205,7 @@ class TWebBrowser : public QWidget {
   // For implementations: the host's answers, with the defaults when there
   // is no host.
   bool HostAllowsNavigation(TFrameId frame, const QString& url, const QString& targetFrameName = QString());
-  TWebBrowser* HostNewWindow();
+  TWebBrowser* HostNewWindow(bool userInitiated = false);
   static TFrameId NewFrameId();
   // RequestClose opened a question: the implementation asks the page and
   // answers through CloseRequest().
@@ -217,6 +221,7 @@ class TWebBrowser : public QWidget {
   TPageCloseRequest* FCloseRequest = new TPageCloseRequest(this);
   bool FBackEnabled = false;
   bool FForwardEnabled = false;
+  bool FNewWindowUserInitiated = false;
 };
 
 // Makes controls; installed once at start by the application (the Qt

@@ -276,7 +276,10 @@ void TBrowserTab::ApplyIcon(TIconState state) {
   Q_EMIT ImageIndexChanged(image);
 }
 
-void TBrowserTab::ResetPopupGuard() { LaunchKeyDown = false; }
+void TBrowserTab::ResetPopupGuard() {
+  MovesSinceClick = 3;
+  LaunchKeyDown = false;
+}
 
 // Without a security layer every address is in the Internet zone.
 int TBrowserTab::UpdateZone() {

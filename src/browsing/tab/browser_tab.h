@@ -35,6 +35,12 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds = {}, QWidget* parent = nullptr);
 
   // State the main window and the popup rules write directly.
+  // The main window's clock (ms) at the last mouse press or release in this
+  // tab's page while it was active; 0 none yet.
+  quint32 LastClickTick = 0;
+  // Mouse moves over the page since that click; ResetPopupGuard makes it 3,
+  // one more than a click may be followed by.
+  int MovesSinceClick = 0;
   bool OpenerAllowed = false;
   bool LaunchKeyDown = false;
   bool AllowNextNewWindow = false;

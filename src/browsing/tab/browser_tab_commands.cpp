@@ -108,9 +108,10 @@ void TBrowserTab::AddToPopupList() {
   const QString entry = QInputDialog::getText(this, Language().GetGlobalText(QStringLiteral("PopupKelion")),
                                               Language().GetGlobalText(QStringLiteral("PopupKelionUrl")),
                                               QLineEdit::Normal, ProposedPopupEntry(), &ok);
-  if (!ok) return;
+  // Entries are matched against lower-cased addresses.
+  if (!ok || entry.trimmed().isEmpty()) return;
   QStringList list = Options().LoadPopupList();
-  list.append(entry);
+  list.append(entry.trimmed().toLower());
   Options().SavePopupList(list);
   Close();
 }

@@ -123,8 +123,8 @@ constexpr TCommandRow kCommands[] = {
      TKind::Plain, Pending},
     {TCommand::QuickSearch, "__MenuToolsQuickSearch", "__MenuToolsQuickSearchHint", nullptr, TKind::Plain, Pending},
     {TCommand::Aliases, "__MenuToolsAliases", "__MenuToolsAliasesHint", nullptr, TKind::Plain, Pending},
-    {TCommand::UrlBlocking, "__MenuToolsUrlBlocking", "__MenuToolsUrlBlockingHint", nullptr, TKind::Plain, Pending},
-    {TCommand::PopupList, "__MenuToolsPopupList", "__MenuToolsPopupListHint", nullptr, TKind::Plain, Pending},
+    {TCommand::UrlBlocking, "__MenuToolsUrlBlocking", "__MenuToolsUrlBlockingHint", nullptr, TKind::Plain, Ready},
+    {TCommand::PopupList, "__MenuToolsPopupList", "__MenuToolsPopupListHint", nullptr, TKind::Plain, Ready},
     {TCommand::Cleanup, "__MenuToolsCleanup", "__MenuToolsCleanupHint", nullptr, TKind::Plain, Pending},
     {TCommand::ProgramOptions, "__MenuToolsOptions", "__MenuToolsOptionsHint", nullptr, TKind::Plain, Pending},
     {TCommand::InternetOptions, "__MenuToolsInternetOptions", "__MenuToolsInternetOptionsHint", nullptr, TKind::Plain,
@@ -172,7 +172,7 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::FocusAddress, "__CmdFocusAddress", nullptr, "Alt+D", TKind::Plain, Ready},
     {TCommand::DropAddressList, "__CmdDropAddressList", nullptr, "F4", TKind::Plain, Ready},
     {TCommand::CloseAddressList, "__CmdCloseAddressList", nullptr, nullptr, TKind::Plain, Ready},
-    {TCommand::AddToPopupList, "__CmdAddToPopupList", nullptr, "F8", TKind::Plain, Pending},
+    {TCommand::AddToPopupList, "__CmdAddToPopupList", nullptr, "F8", TKind::Plain, Ready},
 };
 static_assert(std::size(kCommands) == kCommandCount, "one row per command");
 

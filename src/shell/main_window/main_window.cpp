@@ -74,6 +74,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ConnectCommands();
   BuildKelionGroups();
   BuildZones();
+  BuildBlocking();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;

@@ -25,6 +25,8 @@ class TFolderWatcher;
 class TKelionGroupsMenu;
 class TMainInputFilter;
 class TMenuBar;
+class TPopupGuard;
+enum class TBlockListMode;
 class TSaveScheduler;
 class TTabsQuestion;
 class TVersionCheck;
@@ -77,6 +79,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TabChanged();
   TTabManager& Tabs() { return *FTabs; }
   TCommandTable& Commands() { return *FCommands; }
+  TPopupGuard& Popups() { return *FPopups; }
   // After a crash loop: the tab shows our page that asks which saved tabs to
   // open (the lines of last.dat); the open tabs are not saved until it is
   // answered, so that the list it offers stays the one on disk.
@@ -179,6 +182,14 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void OpenMakerPage(const QString& fileName);
   void OpenShortcutOrPath(const QString& path, bool newTab);
 
+  // Popup and address blocking (main_window_blocking.cpp).
+  void BuildBlocking();
+  // The blocker is one of the request filters while UseUrlBlocking is on.
+  void RegisterBlocker();
+  void ShowBlockList(TBlockListMode mode);
+  void AddTabToPopupList(TBrowserTab* tab);
+  void StoreBlockingTotals();
+
   // Menus built when they open.
   void FillTabsMenu();
   void FillReopenMenu();
@@ -256,6 +267,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   std::unique_ptr<TTabsQuestion> FTabsQuestion;
   QPointer<TBrowserTab> FTabsQuestionTab;
   TMainInputFilter* FInputFilter = nullptr;
+  TPopupGuard* FPopups = nullptr;
   TFullScreenState FFullScreen;
   // The frame size PlaceFrame could not give the window before the desktop
   // framed it (the frame's margins were not known yet).

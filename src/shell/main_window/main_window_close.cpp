@@ -72,6 +72,7 @@ void TfrmMain::FormDestroy() {
   FSaveTimer->Stop();
   FAutoRefresh.SetEnabled(false);
   qApp->removeEventFilter(FInputFilter);
+  StoreBlockingTotals();
   FTabs->SweepClosedTabs();
   if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
   RunReportingErrors([this] { StoreWindowOptions(); });

@@ -8,6 +8,7 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
+#include "shell/main_window/popup_guard.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/tab_strip/vk_animate.h"
 #include "shell/tab_strip/vk_page_control.h"
@@ -76,14 +77,11 @@ void TfrmMain::RefreshIndicators(TBrowserTab* tab) {
   if (!busy) FStatus->ShowProgress(-1);
 }
 
-// Until the popup rules exist every request of a page for a new window is
-// granted: it gets a hidden tab that shows itself at its first navigation.
-TWebBrowser* TfrmMain::NewWindowRequested(TBrowserTab* opener) {
-  TBrowserTab* tab = FTabs->NewWindowTab();
-  return tab && tab->Browser() ? tab->Browser()->Control() : nullptr;
-}
+TWebBrowser* TfrmMain::NewWindowRequested(TBrowserTab* opener) { return FPopups->NewWindowRequested(opener); }
 
-bool TfrmMain::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) { return true; }
+bool TfrmMain::AcceptFirstNavigation(TBrowserTab* tab, const QString& url) {
+  return FPopups->AcceptFirstNavigation(tab, url);
+}
 
 // The once-a-day version check, at most once in the window's life.
 void TfrmMain::TriggerUpdateCheck() {

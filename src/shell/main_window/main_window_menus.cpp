@@ -125,7 +125,7 @@ void TfrmMain::ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos) {
                      if (target) pmTabAddToKelionGroupClick(target);
                    });
   QObject::connect(addTo->addAction(QStringLiteral("__TabAddToPopupList")), &QAction::triggered, &menu,
-                   onTab(&TBrowserTab::AddToPopupList));
+                   [this, target] { AddTabToPopupList(target); });
   menu.addSeparator();
   if (!tabsOnTop) addClosingItems();
   TranslateMenu(&menu, QStringLiteral("MAIN"));

@@ -15,6 +15,7 @@
 #include "browsing/engine/qtwebengine/qt_cookie_rules.h"
 #include "browsing/engine/qtwebengine/qt_error_pages.h"
 #include "browsing/engine/qtwebengine/qt_download.h"
+#include "browsing/engine/qtwebengine/qt_empty_image.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "browsing/engine/qtwebengine/request_interceptor.h"
 #include "integration/engine_info.h"
@@ -44,6 +45,7 @@ void PrepareQtWebEngine() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   DisableSandboxForRoot();
   RegisterErrorPageScheme();
+  RegisterEmptyImageScheme();
 }
 
 const TPageScript& EnginePageScript() {
@@ -65,6 +67,7 @@ QWebEngineProfile* EngineProfile() {
     made->setHttpCacheType(QWebEngineProfile::DiskHttpCache);
     made->scripts()->insert(PageReportScript());
     InstallErrorPageScheme(made);
+    InstallEmptyImageScheme(made);
     InstallRequestInterceptor(made);
     InstallCookieRules(made);
     ConnectDownloads(made);
@@ -77,6 +80,7 @@ QWebEngineProfile* EngineProfile() {
 void InstallQtWebEngine() {
   DisableSandboxForRoot();
   RegisterErrorPageScheme();
+  RegisterEmptyImageScheme();
   SetWebBrowserFactory([](QWidget* parent) -> TWebBrowser* { return new TQtWebBrowser(parent); });
   StoreEngineVersion(EngineVersionText());
 }

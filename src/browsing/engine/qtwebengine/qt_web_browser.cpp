@@ -342,9 +342,9 @@ void TQtWebBrowser::OnGeometryRequest(const QRect& geometry) {
   Q_EMIT WindowSetHeight(geometry.height());
 }
 
-QWebEnginePage* TQtWebBrowser::OnCreateWindow(QWebEnginePage::WebWindowType) {
-  auto* shown = qobject_cast<TQtWebBrowser*>(HostNewWindow());
-  return shown ? shown->Page() : nullptr;
+void TQtWebBrowser::OnNewWindowRequest(QWebEngineNewWindowRequest& request) {
+  auto* shown = qobject_cast<TQtWebBrowser*>(HostNewWindow(request.isUserInitiated()));
+  if (shown) request.openIn(shown->Page());
 }
 
 // Input.

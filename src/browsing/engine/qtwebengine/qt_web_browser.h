@@ -76,7 +76,7 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
 
   // TPageHost
   bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) override;
-  QWebEnginePage* OnCreateWindow(QWebEnginePage::WebWindowType type) override;
+  void OnNewWindowRequest(QWebEngineNewWindowRequest& request) override;
   bool OnConsoleMessage(const QString& message) override;
   bool SuppressScriptErrors() const override { return FSuppressScriptErrors; }
 

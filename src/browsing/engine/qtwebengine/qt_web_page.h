@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 
 #include "browsing/engine/qtwebengine/engine_guard.h"
@@ -10,7 +11,9 @@ class TPageHost {
  public:
   virtual ~TPageHost() = default;
   virtual bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) = 0;
-  virtual QWebEnginePage* OnCreateWindow(QWebEnginePage::WebWindowType type) = 0;
+  // A page asks for a new window; the host opens it in a page of its own
+  // (request.openIn) or leaves it, which refuses it.
+  virtual void OnNewWindowRequest(QWebEngineNewWindowRequest& request) = 0;
   // A console message; answers whether it was one of our page reports.
   virtual bool OnConsoleMessage(const QString& message) = 0;
   virtual bool SuppressScriptErrors() const = 0;
@@ -24,16 +27,17 @@ class TQtWebPage : public QWebEnginePage {
 
  public:
   TQtWebPage(QWebEngineProfile* profile, TPageHost& host, QObject* parent)
-      : QWebEnginePage(profile, parent), FHost(host) {}
+      : QWebEnginePage(profile, parent), FHost(host) {
+    // The request, unlike createWindow, tells whether a user gesture raised it.
+    connect(this, &QWebEnginePage::newWindowRequested, this,
+            [this](QWebEngineNewWindowRequest& request) { RunGuarded([&] { FHost.OnNewWindowRequest(request); }); });
+  }
 
   TQtPageDialogHooks& Dialogs() { return FDialogs; }
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
     return GuardedAnswer(false, [&] { return FHost.OnNavigationRequest(url, type, isMainFrame); });
-  }
-  QWebEnginePage* createWindow(WebWindowType type) override {
-    return GuardedAnswer<QWebEnginePage*>(nullptr, [&] { return FHost.OnCreateWindow(type); });
   }
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int line,
                                 const QString& source) override {

@@ -3,6 +3,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 
+#include "browsing/engine/empty_image.h"
 #include "browsing/engine/page_request.h"
 #include "browsing/engine/qtwebengine/engine_guard.h"
 
@@ -54,6 +55,7 @@ class TRequestInterceptor : public QWebEngineUrlRequestInterceptor {
     const TRequestVerdict verdict =
         GuardedAnswer(TRequestVerdict::Allow, [&] { return TRequestFilters::Verdict(PlainRequest(info)); });
     if (verdict == TRequestVerdict::Refuse) info.block(true);
+    if (verdict == TRequestVerdict::EmptyImage) info.redirect(EmptyImageUrl());
   }
 };
 }  // namespace
