@@ -16,6 +16,7 @@
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/address_box.h"
+#include "shell/main_window/gesture_router.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
@@ -61,6 +62,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   SetErrorReporter([this](const QString& message) { ShowError(this, message); });
   ReadOptionMirrors();
   FCommands = new TCommandTable(this);
+  FGestureRouter = std::make_unique<TGestureRouter>(*this);
   FTabs = std::make_unique<TTabManager>(*this, TabSettingsFromOptions());
   BuildLayout();
   BuildMenus();
@@ -151,6 +153,7 @@ void TfrmMain::BuildLayout() {
 // its window, and a save of the open tabs soon after the page moves on.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
   if (!tab->Browser()) return;
+  FGestureRouter->AssignGestures(*tab);
   TWebBrowser* control = tab->Browser()->Control();
   connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
   connect(control, &TWebBrowser::NavigateComplete2, tab, [this, control](TFrameId frame, const QString&) {

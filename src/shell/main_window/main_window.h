@@ -19,6 +19,7 @@ class QToolBar;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
+class TGestureRouter;
 class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
@@ -91,6 +92,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
 
  private:
   friend class TMainInputFilter;
+  friend class TGestureRouter;
 
   // Creation, in the order the window relies on.
   void ReadOptionMirrors();
@@ -188,6 +190,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   std::unique_ptr<TTabsQuestion> FTabsQuestion;
   QPointer<TBrowserTab> FTabsQuestionTab;
   TMainInputFilter* FInputFilter = nullptr;
+  std::unique_ptr<TGestureRouter> FGestureRouter;
   TFullScreenState FFullScreen;
   // The frame size PlaceFrame could not give the window before the desktop
   // framed it (the frame's margins were not known yet).

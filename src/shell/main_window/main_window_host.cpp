@@ -36,6 +36,7 @@ bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
 void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
   if (FPageFullScreen.Active && tab != FPageFullScreenTab) LeavePageFullScreen();
   if (tab && FMainActive) tab->UIActivate();
+  if (tab) tab->Gestures().GestureReset();
   RefreshIndicators(tab);
   UpdateBackForward(tab && tab->CanGoBack(), tab && tab->CanGoForward());
   ShowAddress(tab ? tab->LocationURL() : QString());
