@@ -174,6 +174,18 @@ QStringList DesktopExecArguments(const QString& exec, const QString& filePath) {
     if (!expanded.isEmpty() || word.Quoted) arguments += expanded;
   }
   if (arguments.isEmpty() || arguments.first().isEmpty()) return {};
-  if (!usedFile) arguments += filePath;
+  if (!usedFile && !filePath.isEmpty()) arguments += filePath;
   return arguments;
+}
+
+QString QuotedExecArgument(const QString& argument) {
+  QString quoted;
+  for (QChar c : argument) {
+    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
+    quoted += c;
+  }
+  quoted.replace(u'%', QStringLiteral("%%"));
+  // The Exec value is a string value too, whose own escape doubles "\".
+  quoted.replace(u'\\', QStringLiteral("\\\\"));
+  return u'"' + quoted + u'"';
 }

@@ -17,4 +17,11 @@ inline constexpr char kShellFolders[] =
 inline constexpr char kEngineKey[] = "Software\\Microsoft\\Internet Explorer";        // local machine: Version
 inline constexpr char kEngineMainKey[] = "Software\\Microsoft\\Internet Explorer\\Main";  // current user: Start Page
 inline constexpr char kTypedUrlsKey[] = "Software\\Microsoft\\Internet Explorer\\TypedUrls";
+
+// Local machine: the product tokens added to the engine's user agent, one
+// value name each.
+inline constexpr char kUserAgentPostPlatform[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\User Agent\\Post Platform";
+// Local machine: the Tools-menu entries other programs register, one subkey each.
+inline constexpr char kToolsExtensionsKey[] = "Software\\Microsoft\\Internet Explorer\\Extensions";
 }  // namespace RegistryPaths

@@ -46,6 +46,13 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
   const QString path = requestLine.size() > 1 ? QString::fromUtf8(requestLine[1]) : QString("/");
   socket->setProperty("answered", true);
   FRequests.append(path);
+  // The request's headers arrive with its first line.
+  QByteArray userAgent;
+  while (socket->canReadLine()) {
+    const QByteArray header = socket->readLine().trimmed();
+    if (header.toLower().startsWith("user-agent:")) userAgent = header.mid(11).trimmed();
+  }
+  FUserAgents.append(QString::fromUtf8(userAgent));
   const TResponse response = FResponses.value(path, {404, "<html><body>Not found</body></html>", {}});
   if (response.HeldFrom >= 0) {
     socket->write(Head(response) + response.Body.left(response.HeldFrom));

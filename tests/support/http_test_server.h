@@ -26,6 +26,8 @@ class THttpTestServer : public QObject {
   void ReleaseHeld();
   // The paths asked for, in order.
   const QStringList& Requests() const { return FRequests; }
+  // The User-Agent header of each of them.
+  const QStringList& UserAgents() const { return FUserAgents; }
 
  private:
   struct TResponse {
@@ -40,5 +42,6 @@ class THttpTestServer : public QObject {
   QTcpServer FServer;
   QHash<QString, TResponse> FResponses;
   QStringList FRequests;
+  QStringList FUserAgents;
   QList<QPair<QPointer<QTcpSocket>, QByteArray>> FHeld;  // socket, the rest of its answer
 };
