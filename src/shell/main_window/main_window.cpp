@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <malloc.h>
 
@@ -63,11 +64,13 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   ReadOptionMirrors();
   FCommands = new TCommandTable(this);
   FGestureRouter = std::make_unique<TGestureRouter>(*this);
+  StartDesktopIntegration();
   FTabs = std::make_unique<TTabManager>(*this, TabSettingsFromOptions());
   BuildLayout();
   BuildMenus();
   BuildToolbars();
   BuildDropDowns();
+  BuildMailMenus();
   BuildStatusBar();
   BuildTray();
   ConnectCommands();
@@ -248,6 +251,7 @@ void TfrmMain::FormShow() {
   FTrimTimer.SetInterval(kTrimIntervalMs);
   FTrimTimer.OnTimer = [] { malloc_trim(0); };
   FTrimTimer.SetEnabled(true);
+  QTimer::singleShot(0, this, &TfrmMain::AskToBecomeDefaultBrowser);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

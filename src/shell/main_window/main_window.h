@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/thread_timer.h"
+#include "integration/mail.h"
 #include "settings/option_mirror.h"
 #include "shell/automation/automation_server.h"
 #include "shell/chrome/commands.h"
@@ -161,6 +162,17 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillForwardMenu(QMenu* menu);
   void FillEditorsMenu(QMenu* menu);
   void FillLanguagesMenu(QMenu* menu);
+
+  // The desktop: user-agent token, default browser, mail and news.
+  void StartDesktopIntegration();
+  void EndDesktopIntegration();
+  void AskToBecomeDefaultBrowser();
+  void BuildMailMenus();
+  void FillMailMenu(QMenu* menu);
+  void StartDefaultClient(const char* mimeType, const char* missingKey);
+  void TellIfNoMailProgram(TMailResult result);
+  void SendLinkByMail();
+  void SendPageByMail();
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);

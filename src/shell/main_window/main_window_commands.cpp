@@ -19,6 +19,7 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/chrome/hand_off.h"
 #include "shell/chrome/open_dialog.h"
+#include "integration/mail_clients.h"
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
@@ -48,6 +49,9 @@ void TfrmMain::ConnectCommands() {
          if (GetActivePage()) GetActivePage()->Print(true);
        }},
       {TCommand::PrintPreview, [this] { ExecuteOnActive(&TTab::PrintPreview); }},
+      {TCommand::SendLink, [this] { SendLinkByMail(); }},
+      {TCommand::SendPage, [this] { SendPageByMail(); }},
+      {TCommand::ReadMail, [this] { StartDefaultClient(kMailType, "NoMailProgram"); }},
       {TCommand::ExploreDataFolder, [this] {
          TellIfHandOffFailed(this, ExploreFolder(DataFolder()), THandOff::Open, QDir::toNativeSeparators(DataFolder()));
        }},
