@@ -71,6 +71,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildToolbars();
   BuildDropDowns();
   BuildMailMenus();
+  BuildToolsExtensions();
   BuildStatusBar();
   BuildTray();
   ConnectCommands();

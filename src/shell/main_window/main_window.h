@@ -31,6 +31,7 @@ class TTabStripBinding;
 class TTrayIcon;
 class TVKAnimate;
 class TVKPageControl;
+struct TVKToolsMenuItem;
 class TVKStatusBar;
 
 // The browser's one top-level window. It is a facade: the tab rules live in
@@ -173,6 +174,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void TellIfNoMailProgram(TMailResult result);
   void SendLinkByMail();
   void SendPageByMail();
+  void BuildToolsExtensions();
+  void RunToolsExtension(const TVKToolsMenuItem& entry);
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
