@@ -100,9 +100,11 @@ void TAssociations::Change(const QStringList& keys, bool on) {
     const QString type = AssociationMimeType(key);
     if (on) {
       list.Prefer(kDefaultGroup, type, id);
-      list.Prefer(kAddedGroup, type, id);
     } else if (list.First(kDefaultGroup, type) == id) {
+      // Listed as an added handler the desktop would still pick it when the
+      // next default is not installed.
       list.Remove(kDefaultGroup, type, id);
+      list.Remove(kAddedGroup, type, id);
     }
   }
   if (on) InstallDesktopFile();

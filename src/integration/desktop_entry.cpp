@@ -1,5 +1,7 @@
 #include "integration/desktop_entry.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
@@ -179,13 +181,17 @@ QStringList DesktopExecArguments(const QString& exec, const QString& filePath) {
 }
 
 QString QuotedExecArgument(const QString& argument) {
-  QString quoted;
+  static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+  const bool needsQuotes = argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar c) {
+    return reserved.contains(c);
+  });
+  QString written;
   for (QChar c : argument) {
-    if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') quoted += u'\\';
-    quoted += c;
+    if (needsQuotes && (c == u'"' || c == u'`' || c == u'$' || c == u'\\')) written += u'\\';
+    written += c;
   }
-  quoted.replace(u'%', QStringLiteral("%%"));
+  written.replace(u'%', QStringLiteral("%%"));
   // The Exec value is a string value too, whose own escape doubles "\".
-  quoted.replace(u'\\', QStringLiteral("\\\\"));
-  return u'"' + quoted + u'"';
+  written.replace(u'\\', QStringLiteral("\\\\"));
+  return needsQuotes ? u'"' + written + u'"' : written;
 }

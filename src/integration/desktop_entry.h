@@ -49,7 +49,8 @@ QList<TDesktopFile> InstalledDesktopFiles();
 // unclosed quote) or names no program.
 QStringList DesktopExecArguments(const QString& exec, const QString& filePath);
 
-// One argument written for an Exec line: in double quotes, with the
-// characters the quoting rules reserve escaped and "%" doubled, so that
-// DesktopExecArguments gives it back whole.
+// One argument written for an Exec line, so that DesktopExecArguments gives
+// it back whole: "%" doubled, and in double quotes (with the characters the
+// quoting rules reserve escaped) only when it holds a reserved character, as
+// simpler readers of desktop files (xdg-open) take the first word as it is.
 QString QuotedExecArgument(const QString& argument);

@@ -35,23 +35,26 @@ int TMimeAppsList::GroupEnd(int groupLine) const {
   return end;
 }
 
-int TMimeAppsList::TypeLine(const QString& group, const QString& mimeType) const {
+QList<int> TMimeAppsList::TypeLines(const QString& group, const QString& mimeType) const {
   const int start = GroupLine(group);
-  if (start < 0) return -1;
+  QList<int> lines;
+  if (start < 0) return lines;
   for (int i = start + 1; i < FLines.size() && !IsGroupHeader(FLines[i]); ++i) {
     const QString line = FLines[i].trimmed();
-    if (!line.startsWith(u'#') && KeyOf(line) == mimeType) return i;
+    if (!line.startsWith(u'#') && KeyOf(line) == mimeType) lines << i;
   }
-  return -1;
+  return lines;
 }
 
+// A type written twice in a group (by hand, or by a careless program)
+// counts as one list, the first line's programs first.
 QStringList TMimeAppsList::Applications(const QString& group, const QString& mimeType) const {
-  const int line = TypeLine(group, mimeType);
-  if (line < 0) return {};
-  const QString value = FLines[line].mid(FLines[line].indexOf(u'=') + 1);
   QStringList ids;
-  for (const QString& id : value.split(u';', Qt::SkipEmptyParts))
-    if (!id.trimmed().isEmpty()) ids << id.trimmed();
+  for (int line : TypeLines(group, mimeType)) {
+    const QString value = FLines[line].mid(FLines[line].indexOf(u'=') + 1);
+    for (const QString& id : value.split(u';', Qt::SkipEmptyParts))
+      if (!id.trimmed().isEmpty() && !ids.contains(id.trimmed())) ids << id.trimmed();
+  }
   return ids;
 }
 
@@ -60,8 +63,12 @@ QString TMimeAppsList::First(const QString& group, const QString& mimeType) cons
   return ids.isEmpty() ? QString() : ids.first();
 }
 
+// The list goes to the type's first line; its other lines go, as their
+// programs are in the list.
 void TMimeAppsList::SetApplications(const QString& group, const QString& mimeType, const QStringList& ids) {
-  const int line = TypeLine(group, mimeType);
+  const QList<int> lines = TypeLines(group, mimeType);
+  for (qsizetype i = lines.size() - 1; i >= 1; --i) FLines.removeAt(lines[i]);
+  const int line = lines.isEmpty() ? -1 : lines.first();
   if (ids.isEmpty()) {
     if (line >= 0) FLines.removeAt(line);
     return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +27,7 @@ class TMimeAppsList {
  private:
   int GroupLine(const QString& group) const;  // -1 when missing
   int GroupEnd(int groupLine) const;          // the line after the group's last
-  int TypeLine(const QString& group, const QString& mimeType) const;
+  QList<int> TypeLines(const QString& group, const QString& mimeType) const;  // in file order
   void SetApplications(const QString& group, const QString& mimeType, const QStringList& ids);
 
   QStringList FLines;

@@ -66,7 +66,7 @@ TEST_F(AssociationsTest, MakingDefaultTakesEveryKeyAndKeepsEveryOtherLine) {
   for (const char* kept : {"# my defaults\n", "image/png=gimp.desktop;eog.desktop;\n",
                            "x-scheme-handler/mailto=thunderbird.desktop;\n", "text/plain=gedit.desktop;\n"})
     EXPECT_TRUE(text.contains(kept)) << kept;
-  EXPECT_EQ(text.count("text/html="), 2) << "one default and one added association, no duplicate line";
+  EXPECT_EQ(text.count("text/html="), 1) << "no duplicate line";
 }
 
 TEST_F(AssociationsTest, GivingBackLeavesAnotherProgramsKeyAndItsOwnNextHandlerTakesOver) {
@@ -74,13 +74,17 @@ TEST_F(AssociationsTest, GivingBackLeavesAnotherProgramsKeyAndItsOwnNextHandlerT
             "x-scheme-handler/http=firefox-esr.desktop;\n"
             "x-scheme-handler/https=varkelion.desktop;chromium.desktop;\n"
             "text/html=varkelion.desktop;\n"
-            "image/png=gimp.desktop;\n");
+            "image/png=gimp.desktop;\n"
+            "[Added Associations]\n"
+            "text/html=varkelion.desktop;gedit.desktop;\n");
   TAssociations associations = Make();
   associations.GiveBack();
   const QString text = ReadList();
   EXPECT_TRUE(text.contains("x-scheme-handler/http=firefox-esr.desktop;\n"));
   EXPECT_TRUE(text.contains("x-scheme-handler/https=chromium.desktop;\n"));
-  EXPECT_FALSE(text.contains("text/html")) << "a line left with no program goes";
+  EXPECT_FALSE(text.contains("text/html=varkelion")) << "a default left with no program goes";
+  EXPECT_TRUE(text.contains("[Added Associations]\ntext/html=gedit.desktop;\n"))
+      << "no longer an added handler either, so the desktop cannot fall back to it";
   EXPECT_TRUE(text.contains("image/png=gimp.desktop;\n"));
   EXPECT_EQ(associations.ReadAssociation("https").Verb, "chromium.desktop");
 }
@@ -96,16 +100,34 @@ TEST_F(AssociationsTest, TakingOneWebKeyTakesTheOtherTwoButGivingOneBackGivesOnl
   EXPECT_EQ(associations.ReadAssociation("http").Verb, "varkelion.desktop");
 }
 
-TEST_F(AssociationsTest, TheDesktopFileStartsThisProgramWithTheAddressWhateverItsPath) {
-  TAssociations associations(ListPath(), FDir.path() + "/applications", "/opt/my \"odd\" $HOME\\100%/varkelion");
+TEST_F(AssociationsTest, ATypeListedTwiceBecomesOneLineWithEveryProgramKept) {
+  WriteList("[Default Applications]\n"
+            "x-scheme-handler/http=firefox-esr.desktop;\n"
+            "text/plain=gedit.desktop;\n"
+            "x-scheme-handler/http=chromium.desktop;\n");
+  TAssociations associations = Make();
   associations.SetAssociation("http", true);
-  QFile file(associations.DesktopFilePath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const std::optional<TDesktopEntry> entry = ParseDesktopEntry(file.readAll());
-  ASSERT_TRUE(entry);
-  EXPECT_TRUE(entry->Handles("x-scheme-handler/https"));
-  EXPECT_EQ(DesktopExecArguments(entry->Exec, "http://a.test/?q=1 2"),
-            QStringList({"/opt/my \"odd\" $HOME\\100%/varkelion", "http://a.test/?q=1 2"}));
+  EXPECT_EQ(ReadList().count("x-scheme-handler/http="), 1);
+  EXPECT_TRUE(ReadList().contains("x-scheme-handler/http=varkelion.desktop;firefox-esr.desktop;chromium.desktop;\n"));
+  associations.SetAssociation("http", false);
+  EXPECT_EQ(associations.ReadAssociation("http").Verb, "firefox-esr.desktop");
+  EXPECT_TRUE(ReadList().contains("text/plain=gedit.desktop;\n"));
+}
+
+// A plain path stays unquoted, as simpler readers (xdg-open) take the
+// first word of Exec as it is.
+TEST_F(AssociationsTest, TheDesktopFileStartsThisProgramWithTheAddressWhateverItsPath) {
+  for (const QString program : {"/usr/bin/varkelion", "/opt/my \"odd\" $HOME\\100%/varkelion"}) {
+    TAssociations associations(ListPath(), FDir.path() + "/applications", program);
+    associations.SetAssociation("http", true);
+    QFile file(associations.DesktopFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::optional<TDesktopEntry> entry = ParseDesktopEntry(file.readAll());
+    ASSERT_TRUE(entry);
+    EXPECT_TRUE(entry->Handles("x-scheme-handler/https"));
+    EXPECT_EQ(DesktopExecArguments(entry->Exec, "http://a.test/?q=1 2"), QStringList({program, "http://a.test/?q=1 2"}));
+    EXPECT_EQ(entry->Exec.startsWith(u'"'), program.contains(u' ')) << program.toStdString();
+  }
 }
 
 TEST_F(AssociationsTest, AListThatCannotBeWrittenIsAnError) {
