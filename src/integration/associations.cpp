@@ -139,3 +139,8 @@ void TAssociations::InstallDesktopFile() const {
   const QString text = DesktopFileText();
   if (ReadText(DesktopFilePath()) != text) WriteText(DesktopFilePath(), text);
 }
+
+void TAssociations::RemoveDesktopFile() const {
+  if (QFile::exists(DesktopFilePath()) && !QFile::remove(DesktopFilePath()))
+    throw EFileError(QStringLiteral("Cannot remove ") + DesktopFilePath());
+}

@@ -43,6 +43,9 @@ class TAssociations {
   void SetAssociation(const QString& key, bool on);
   void MakeDefault();
   void GiveBack();
+  // Removes our desktop file (the uninstall run): the desktop would
+  // otherwise still find the program as a handler of the types it lists.
+  void RemoveDesktopFile() const;
 
   // The text of our desktop file.
   QString DesktopFileText() const;

@@ -19,5 +19,9 @@ bool OpenUninstallPage() {
 }
 
 void RestoreWebAssociations() {
-  RunReportingErrors([] { TAssociations::ForUser().GiveBack(); });
+  RunReportingErrors([] {
+    TAssociations associations = TAssociations::ForUser();
+    associations.GiveBack();
+    associations.RemoveDesktopFile();
+  });
 }

@@ -9,6 +9,7 @@ int RunUninstall();
 // handler; false when it is missing or could not be opened.
 bool OpenUninstallPage();
 
-// Gives back the web-file and protocol associations this program took: the
-// desktop's next handler of each becomes its default again.
+// Gives back the web-file and protocol associations this program took (the
+// desktop's next handler of each becomes its default again) and removes the
+// program's desktop file.
 void RestoreWebAssociations();

@@ -9,7 +9,7 @@
 #include "integration/associations.h"
 
 namespace {
-TEST(Uninstall, TheRunGivesBackOurWebAssociationsAndLeavesOtherPrograms) {
+TEST(Uninstall, TheRunGivesBackOurWebAssociationsAndOurDesktopFileAndLeavesOtherPrograms) {
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   QDir().mkpath(config);
   TAssociations::ForUser().MakeDefault();
@@ -20,6 +20,7 @@ TEST(Uninstall, TheRunGivesBackOurWebAssociationsAndLeavesOtherPrograms) {
     list.write("image/png=gimp.desktop;\n");
   }
   RestoreWebAssociations();
+  EXPECT_FALSE(QFile::exists(TAssociations::ForUser().DesktopFilePath()));
   for (const QString& key : AssociationKeys()) EXPECT_EQ(TAssociations::ForUser().ReadAssociation(key).Verb, "") << key.toStdString();
   QFile list(config + "/mimeapps.list");
   ASSERT_TRUE(list.open(QIODevice::ReadOnly));
