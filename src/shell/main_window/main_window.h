@@ -170,7 +170,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void AskToBecomeDefaultBrowser();
   void BuildMailMenus();
   void FillMailMenu(QMenu* menu);
-  void StartDefaultClient(const char* mimeType, const char* missingKey);
+  void StartDefaultClient(const char* mimeType, const QString& noProgramMessage);
   void TellIfNoMailProgram(TMailResult result);
   void SendLinkByMail();
   void SendPageByMail();

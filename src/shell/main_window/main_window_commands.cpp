@@ -51,7 +51,7 @@ void TfrmMain::ConnectCommands() {
       {TCommand::PrintPreview, [this] { ExecuteOnActive(&TTab::PrintPreview); }},
       {TCommand::SendLink, [this] { SendLinkByMail(); }},
       {TCommand::SendPage, [this] { SendPageByMail(); }},
-      {TCommand::ReadMail, [this] { StartDefaultClient(kMailType, "NoMailProgram"); }},
+      {TCommand::ReadMail, [this] { StartDefaultClient(kMailType, Language().GetText("MAIL", "NoMailProgram")); }},
       {TCommand::ExploreDataFolder, [this] {
          TellIfHandOffFailed(this, ExploreFolder(DataFolder()), THandOff::Open, QDir::toNativeSeparators(DataFolder()));
        }},

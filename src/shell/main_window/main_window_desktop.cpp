@@ -22,12 +22,8 @@
 #include "shell/chrome/toolbar_catalogue.h"
 #include "shell/main_window/main_window.h"
 
-// Language sections: Default, MAIL
-
 namespace {
 constexpr int kMailButton = 11;
-
-QString MailText(const char* key) { return Language().GetText(QStringLiteral("MAIL"), QString::fromLatin1(key)); }
 }  // namespace
 
 // Before the first page: the engine reads the token list when it starts.
@@ -44,10 +40,9 @@ void TfrmMain::EndDesktopIntegration() {
 // program, so the addresses the start was given load behind it.
 void TfrmMain::AskToBecomeDefaultBrowser() {
   if (!Options().GetBool(TBoolOption::AskDefaultBrowser) || TAssociations::ForUser().IsDefaultBrowser()) return;
-  const QString section = QStringLiteral("Default");
-  auto* dialog = new TfrmConfirm(this, windowTitle(), Language().GetText(section, "NotCurrent"),
-                                 Language().GetText(section, "AskDefault"), Language().GetGlobalText("Yes"),
-                                 Language().GetGlobalText("No"), Language().GetText(section, "AlwaysAsk"), true);
+  auto* dialog = new TfrmConfirm(this, windowTitle(), Language().GetText("Default", "NotCurrent"),
+                                 Language().GetText("Default", "AskDefault"), Language().GetGlobalText("Yes"),
+                                 Language().GetGlobalText("No"), Language().GetText("Default", "AlwaysAsk"), true);
   dialog->setObjectName(QStringLiteral("frmAskDefault"));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::NonModal);
@@ -74,9 +69,10 @@ void TfrmMain::BuildMailMenus() {
 void TfrmMain::FillMailMenu(QMenu* menu) {
   ClearRuntimeItems(menu);
   menu->addAction(FCommands->Action(TCommand::ReadMail));
-  connect(menu->addAction(MailText("ReadNews")), &QAction::triggered, this,
-          [this] { StartDefaultClient(kNewsType, "NoNewsProgram"); });
-  connect(menu->addAction(MailText("NewMessage")), &QAction::triggered, this, [this] { TellIfNoMailProgram(SendMail({})); });
+  connect(menu->addAction(Language().GetText("MAIL", "ReadNews")), &QAction::triggered, this,
+          [this] { StartDefaultClient(kNewsType, Language().GetText("MAIL", "NoNewsProgram")); });
+  connect(menu->addAction(Language().GetText("MAIL", "NewMessage")), &QAction::triggered, this,
+          [this] { TellIfNoMailProgram(SendMail({})); });
   menu->addSeparator();
   menu->addAction(FCommands->Action(TCommand::SendLink));
   menu->addAction(FCommands->Action(TCommand::SendPage));
@@ -90,17 +86,17 @@ void TfrmMain::FillMailMenu(QMenu* menu) {
   }
 }
 
-void TfrmMain::StartDefaultClient(const char* mimeType, const char* missingKey) {
+void TfrmMain::StartDefaultClient(const char* mimeType, const QString& noProgramMessage) {
   const std::optional<TMailClient> client = DefaultClientFor(QString::fromLatin1(mimeType));
   if (!client) {
-    ShowError(this, MailText(missingKey));
+    ShowError(this, noProgramMessage);
     return;
   }
   TellIfHandOffFailed(this, StartClient(*client), THandOff::Start, client->Name);
 }
 
 void TfrmMain::TellIfNoMailProgram(TMailResult result) {
-  if (result == TMailResult::NoMailProgram) ShowError(this, MailText("NoMailProgram"));
+  if (result == TMailResult::NoMailProgram) ShowError(this, Language().GetText("MAIL", "NoMailProgram"));
   TellIfHandOffFailed(this, result != TMailResult::CouldNotStart, THandOff::Start, QStringLiteral("xdg-email"));
 }
 
