@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
@@ -83,5 +85,36 @@ TEST_F(MainWindowDesktopTest, TheStartAsksToBecomeTheDefaultBrowserAndYesMakesIt
   question->OkButton()->click();
   EXPECT_TRUE(TAssociations::ForUser().IsDefaultBrowser());
   EXPECT_FALSE(Options().GetBool(TBoolOption::AskDefaultBrowser));
+}
+
+// A fake desktop mail set-up on PATH: xdg-mime names a handler, xdg-email
+// writes its arguments, one per line.
+TEST_F(MainWindowDesktopTest, SendLinkHandsTheCleanedTitleAndTheAddressToTheMailProgram) {
+  Options().SetBool(TBoolOption::AskDefaultBrowser, false);
+  QTemporaryDir bin;
+  const QString arguments = bin.filePath("arguments");
+  const auto script = [&](const QString& name, const QByteArray& text) {
+    QFile file(bin.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + text);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  };
+  script("xdg-mime", "echo mailer.desktop\n");
+  script("xdg-email", "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + arguments.toUtf8() + ".part'; mv '" +
+                          arguments.toUtf8() + ".part' '" + arguments.toUtf8() + "'\n");
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.path().toUtf8() + ":" + path);
+  TfrmMain window;
+  window.show();
+  window.GetActivePage()->NavigateTo("http://page.test/a?b=1&c=2");
+  auto* control = static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
+  control->ChangeTitle("Tom's \"Best\" & Co");
+  window.Commands().Action(TCommand::SendLink)->trigger();
+  EXPECT_TRUE(WaitFor([&] { return QFile::exists(arguments); }));
+  qputenv("PATH", path);
+  QFile file(arguments);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts),
+            QStringList({"--utf8", "--subject", "Toms Best  Co", "--body", "http://page.test/a?b=1&c=2"}));
 }
 }  // namespace
