@@ -39,8 +39,10 @@ void TGestureRouter::AssignGestures(TBrowserTab& tab) {
       {G::DRU, [&window] { window.CloseAllTabs(false, true); }},
       {G::DL, command(TCommand::ReopenLast)},
   };
-  for (const auto& [gesture, run] : table)
-    tab.Gestures().SetEvent(gesture, [&window, run] { QTimer::singleShot(0, &window, run); });
+  for (const auto& entry : table) {
+    const std::function<void()> run = entry.second;
+    tab.Gestures().SetEvent(entry.first, [&window, run] { QTimer::singleShot(0, &window, run); });
+  }
 }
 
 bool TGestureRouter::MouseEvent(QObject* watched, QEvent* event) {
