@@ -50,11 +50,15 @@ bool TGestureRouter::MouseEvent(QObject* watched, QEvent* event) {
   if (!tab || !tab->Browser()) return false;
   TWebBrowser* control = tab->Browser()->Control();
   QWidget* view = control->InputWidget();
-  if (watched != view || !Options().GetBool(TBoolOption::UseMouseGestures)) return false;
-  const auto& mouse = static_cast<const QMouseEvent&>(*event);
+  if (watched != view) return false;
   TVKGestureHandler& gestures = tab->Gestures();
+  // Moves count only while a gesture is drawn; the option is read then, not
+  // at every move over the page.
+  const bool move = event->type() == QEvent::MouseMove;
+  if ((move && !gestures.Tracking()) || !Options().GetBool(TBoolOption::UseMouseGestures)) return false;
+  const auto& mouse = static_cast<const QMouseEvent&>(*event);
   const QPoint point = mouse.globalPosition().toPoint();
-  if (event->type() == QEvent::MouseMove) {
+  if (move) {
     gestures.GestureMove(point);
     return false;
   }
