@@ -1,5 +1,7 @@
 #include "integration/desktop_entry.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QSet>
@@ -174,6 +176,22 @@ QStringList DesktopExecArguments(const QString& exec, const QString& filePath) {
     if (!expanded.isEmpty() || word.Quoted) arguments += expanded;
   }
   if (arguments.isEmpty() || arguments.first().isEmpty()) return {};
-  if (!usedFile) arguments += filePath;
+  if (!usedFile && !filePath.isEmpty()) arguments += filePath;
   return arguments;
+}
+
+QString QuotedExecArgument(const QString& argument) {
+  static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+  const bool needsQuotes = argument.isEmpty() || std::any_of(argument.begin(), argument.end(), [](QChar c) {
+    return reserved.contains(c);
+  });
+  QString written;
+  for (QChar c : argument) {
+    if (needsQuotes && (c == u'"' || c == u'`' || c == u'$' || c == u'\\')) written += u'\\';
+    written += c;
+  }
+  written.replace(u'%', QStringLiteral("%%"));
+  // The Exec value is a string value too, whose own escape doubles "\".
+  written.replace(u'\\', QStringLiteral("\\\\"));
+  return needsQuotes ? u'"' + written + u'"' : written;
 }

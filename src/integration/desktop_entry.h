@@ -44,7 +44,13 @@ QList<TDesktopFile> InstalledDesktopFiles();
 // The argument vector (program first) that an Exec template gives for one
 // local file: the template is split by the desktop-entry quoting rules, then
 // %f %F %u %U become the path, %% a "%", and the other field codes are
-// dropped; without a file code the path is appended. The path is always one
+// dropped; without a file code the path (when there is one) is appended. The path is always one
 // argument whatever it contains. Empty when the template is malformed (an
 // unclosed quote) or names no program.
 QStringList DesktopExecArguments(const QString& exec, const QString& filePath);
+
+// One argument written for an Exec line, so that DesktopExecArguments gives
+// it back whole: "%" doubled, and in double quotes (with the characters the
+// quoting rules reserve escaped) only when it holds a reserved character, as
+// simpler readers of desktop files (xdg-open) take the first word as it is.
+QString QuotedExecArgument(const QString& argument);

@@ -20,9 +20,17 @@ QStringList MailArguments(const TMailMessage& message) {
 }
 }  // namespace
 
-QString DefaultMailHandler() {
+QString DefaultMailHandler() { return DefaultHandlerOf(QStringLiteral("x-scheme-handler/mailto")); }
+
+QString LinkMailSubject(const QString& title) {
+  QString subject = title;
+  subject.remove(u'"').remove(u'&').remove(u'\'');
+  return subject;
+}
+
+QString DefaultHandlerOf(const QString& mimeType) {
   QProcess query;
-  query.start("xdg-mime", {"query", "default", "x-scheme-handler/mailto"});
+  query.start("xdg-mime", {"query", "default", mimeType});
   if (!query.waitForFinished(kQueryTimeoutMs) || query.exitCode() != 0) {
     query.kill();
     return QString();

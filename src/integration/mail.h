@@ -22,6 +22,14 @@ enum class TMailResult {
 // asking the desktop which program handles mailto addresses.
 TMailResult SendMail(const TMailMessage& message);
 
+// The desktop file ID of the desktop's handler of a MIME type
+// ("x-scheme-handler/news"); empty when there is none or xdg-mime cannot tell.
+QString DefaultHandlerOf(const QString& mimeType);
+
+// The subject of a mail that sends a page's link: its title without double
+// quotes, ampersands and apostrophes.
+QString LinkMailSubject(const QString& title);
+
 // The desktop file ID of the desktop's mailto handler ("thunderbird.desktop");
 // empty when there is none or xdg-mime cannot tell.
 QString DefaultMailHandler();

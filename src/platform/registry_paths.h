@@ -25,4 +25,10 @@ inline constexpr char kTypedUrlsKey[] = "Software\\Microsoft\\Internet Explorer\
 inline constexpr char kInternetSettingsKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings";
 inline constexpr char kZoneSitesKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings\\ZoneMap";
 inline constexpr char kInternetZonePoliciesKey[] = "Software\\Quandrell\\Varkelion\\Internet Settings\\Zones\\3";
+// Local machine: the product tokens added to the engine's user agent, one
+// value name each.
+inline constexpr char kUserAgentPostPlatform[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\User Agent\\Post Platform";
+// Local machine: the Tools-menu entries other programs register, one subkey each.
+inline constexpr char kToolsExtensionsKey[] = "Software\\Microsoft\\Internet Explorer\\Extensions";
 }  // namespace RegistryPaths

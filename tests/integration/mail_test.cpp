@@ -3,9 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "integration/mail.h"
+#include "integration/mail_clients.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -63,4 +65,45 @@ TEST_F(MailTest, WithoutAMailProgramNothingIsStarted) {
   EXPECT_EQ(SendMail({}), TMailResult::NoMailProgram);
   EXPECT_TRUE(Arguments().isEmpty());
   EXPECT_EQ(DefaultMailHandler(), QString());
+}
+
+TEST(LinkMailSubject, QuotesAmpersandsAndApostrophesGoAndNothingElse) {
+  EXPECT_EQ(LinkMailSubject("Tom's \"Best\" & Co"), "Toms Best  Co");
+  EXPECT_EQ(LinkMailSubject("Ünïcode — 日本語 <b>"), "Ünïcode — 日本語 <b>");
+}
+
+// The desktop's default mail program, from its desktop file in the user's
+// applications folder, started with its own command.
+TEST_F(MailTest, TheDefaultClientIsStartedWithTheCommandOfItsDesktopFile) {
+  const QString applications = qEnvironmentVariable("XDG_DATA_HOME") + "/applications";
+  QDir().mkpath(applications);
+  const QString started = QFileInfo(ArgumentsFile()).path() + "/started";
+  const auto writeEntry = [&](const QString& id, const QByteArray& text) {
+    QFile file(applications + "/" + id);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  };
+  writeEntry("fakemail.desktop", "[Desktop Entry]\nType=Application\nName=Fake Mail\n"
+                                 "Exec=sh -c \"echo \\\\\"$0\\\\\" > '" + started.toUtf8() + "'\" --inbox %u\n"
+                                 "MimeType=x-scheme-handler/mailto;\n");
+  writeEntry("hidden.desktop", "[Desktop Entry]\nType=Application\nName=Hidden Mail\nExec=true\nHidden=true\n"
+                               "MimeType=x-scheme-handler/mailto;\n");
+  writeEntry("news.desktop", "[Desktop Entry]\nType=Application\nName=Reader\nExec=true\n"
+                             "MimeType=x-scheme-handler/news;\n");
+  FakeMailHandler("fakemail.desktop");
+
+  QStringList names;
+  for (const TMailClient& client : ClientsFor(kMailType)) names << client.Name;
+  EXPECT_TRUE(names.contains("Fake Mail"));
+  EXPECT_FALSE(names.contains("Hidden Mail"));
+  EXPECT_FALSE(names.contains("Reader"));
+
+  const std::optional<TMailClient> client = DefaultClientFor(kMailType);
+  ASSERT_TRUE(client);
+  EXPECT_EQ(client->Arguments.mid(0, 2), QStringList({"sh", "-c"}));
+  ASSERT_TRUE(StartClient(*client));
+  ASSERT_TRUE(WaitFor([&] { return QFile::exists(started); }));
+  QFile file(started);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().trimmed(), "--inbox");
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "browsing/engine/close_request.h"
+#include "browsing/engine/context_menu_hold.h"
 #include "browsing/engine/page_permissions.h"
 #include "browsing/engine/web_document.h"
 
@@ -149,6 +150,12 @@ class TWebBrowser : public QWidget {
   // Leaves the page's own full screen (PageFullScreenRequested).
   virtual void ExitPageFullScreen() = 0;
 
+  // The page's context menu waits from a right-button press (HoldContextMenu)
+  // until the release says whether it opens (ReleaseContextMenu), so that a
+  // gesture drawn with the right button does not open it.
+  void HoldContextMenu() { FContextMenuHold.Hold(); }
+  void ReleaseContextMenu(bool open) { FContextMenuHold.Release(open); }
+
   // Asks the page whether it may close, as closing its tab or its window
   // does: its leave question, when it has one, goes to the page dialogs.
   // answer runs once, later, from the event loop: true when the page may
@@ -214,8 +221,12 @@ class TWebBrowser : public QWidget {
   // Raises CommandStateChange for each direction whose state differs from
   // the last one reported.
   void ReportHistoryState(bool canGoBack, bool canGoForward);
+  // The page wants its context menu: show opens it now or when the hold
+  // allows it.
+  void ContextMenuRequested(TContextMenuHold::TShow show) { FContextMenuHold.MenuRequested(std::move(show)); }
 
  private:
+  TContextMenuHold FContextMenuHold;
   TWebBrowserHost* FHost = nullptr;
   TFrameId FApplication = NewFrameId();
   TPageCloseRequest* FCloseRequest = new TPageCloseRequest(this);

@@ -6,6 +6,7 @@
 
 #include "browsing/browser_wrapper/kelion_browser.h"
 #include "browsing/favicons/favicon_lookup.h"
+#include "gestures/gesture_handler.h"
 
 class TGetter;
 class TPermissionBar;
@@ -79,6 +80,9 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   TKelionBrowser* Browser() const { return FBrowser; }
   // The notice over the page that asks for a page's feature requests.
   TPermissionBar* PermissionBar() const { return FPermissionBar; }
+  // The recognizer of the mouse gestures drawn over this tab's page; reset
+  // whenever the page scrolls.
+  TVKGestureHandler& Gestures() { return FGestures; }
 
   // What the strip shows: the caption, the full caption text (Hint), the
   // image, whether the tab is shown at all, and Tag: 1 when the last page
@@ -224,6 +228,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   QString FFavIconAddress;
   QString FDeclaredIconAddress;
   TPermissionBar* FPermissionBar = nullptr;
+  TVKGestureHandler FGestures;
 
   bool FPrivacyImpacted = false;
   QString FTitle;

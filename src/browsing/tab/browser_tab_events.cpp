@@ -37,6 +37,7 @@ void TBrowserTab::Connect() {
   connect(FBrowser, &TKelionBrowser::OnRefresh, this, &TBrowserTab::ResetPopupGuard);
   connect(FBrowser, &TKelionBrowser::OnLaunchKey, this, [this] { LaunchKeyDown = true; });
   connect(FBrowser, &TKelionBrowser::OnNoLaunchKey, this, [this] { LaunchKeyDown = false; });
+  connect(FBrowser, &TKelionBrowser::OnScroll, this, [this] { FGestures.GestureReset(); });
 
   connect(control, &TWebBrowser::DocumentComplete, this, &TBrowserTab::OnDocumentComplete);
   connect(control, &TWebBrowser::StatusTextChange, this, &TBrowserTab::OnStatusTextChange);

@@ -6,9 +6,10 @@
 #include <QKeyEvent>
 
 #include "browsing/tab/browser_tab.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/chrome/application_keys.h"
 #include "shell/chrome/keyboard_table.h"
-#include "shell/address_bar/address_box.h"
+#include "shell/main_window/gesture_router.h"
 #include "shell/main_window/main_window.h"
 #include "shell/open_tabs/save_scheduler.h"
 
@@ -28,6 +29,11 @@ bool IsInput(QEvent::Type type) {
   }
 }
 
+bool IsMouse(QEvent::Type type) {
+  return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+         type == QEvent::MouseButtonDblClick || type == QEvent::MouseMove;
+}
+
 bool FocusedElementEditable(TBrowserTab* tab) {
   if (!tab || !tab->Browser()) return false;
   TWebDocument* document = tab->Browser()->Control()->Document();
@@ -40,6 +46,7 @@ TMainInputFilter::TMainInputFilter(TfrmMain& window) : QObject(&window), FWindow
 bool TMainInputFilter::eventFilter(QObject* watched, QEvent* event) {
   if (!IsInput(event->type()) || QApplication::activeWindow() != &FWindow) return false;
   FWindow.FSaveTimer->InputSeen();
+  if (IsMouse(event->type())) return FWindow.FGestureRouter->MouseEvent(watched, event);
   if (event->type() != QEvent::KeyPress) return false;
   return HandleKey(watched, static_cast<const QKeyEvent&>(*event));
 }

@@ -4,11 +4,12 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <malloc.h>
 
-#include "browsing/page_policy/zone_page_policy.h"
 #include "address/location_text.h"
+#include "browsing/page_policy/zone_page_policy.h"
 #include "browsing/tab/browser_tab.h"
 #include "browsing/zones/ie_zone_mgr.h"
 #include "core/error_boundary.h"
@@ -16,9 +17,10 @@
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/chrome/commands.h"
 #include "shell/chrome/confirm_dialog.h"
-#include "shell/address_bar/address_box.h"
+#include "shell/main_window/gesture_router.h"
 #include "shell/main_window/main_input_filter.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
@@ -64,11 +66,15 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   SetErrorReporter([this](const QString& message) { ShowError(this, message); });
   ReadOptionMirrors();
   FCommands = new TCommandTable(this);
+  FGestureRouter = std::make_unique<TGestureRouter>(*this);
+  StartDesktopIntegration();
   FTabs = std::make_unique<TTabManager>(*this, TabSettingsFromOptions());
   BuildLayout();
   BuildMenus();
   BuildToolbars();
   BuildDropDowns();
+  BuildMailMenus();
+  BuildToolsExtensions();
   BuildStatusBar();
   BuildTray();
   ConnectCommands();
@@ -157,6 +163,7 @@ void TfrmMain::BuildLayout() {
 // its window, and a save of the open tabs soon after the page moves on.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
   if (!tab->Browser()) return;
+  FGestureRouter->AssignGestures(*tab);
   TWebBrowser* control = tab->Browser()->Control();
   connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
   connect(control, &TWebBrowser::NavigateComplete2, tab, [this, control](TFrameId frame, const QString&) {
@@ -252,6 +259,7 @@ void TfrmMain::FormShow() {
   FTrimTimer.SetInterval(kTrimIntervalMs);
   FTrimTimer.OnTimer = [] { malloc_trim(0); };
   FTrimTimer.SetEnabled(true);
+  QTimer::singleShot(0, this, &TfrmMain::AskToBecomeDefaultBrowser);
 }
 
 void TfrmMain::changeEvent(QEvent* event) {

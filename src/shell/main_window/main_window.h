@@ -8,6 +8,7 @@
 
 #include "address/search_lists.h"
 #include "core/thread_timer.h"
+#include "integration/mail.h"
 #include "settings/option_mirror.h"
 #include "shell/address_bar/address_bar.h"
 #include "shell/automation/automation_server.h"
@@ -23,6 +24,7 @@ class TAddressBox;
 class TCommandTable;
 class TFolderWatcher;
 class TKelionGroupsMenu;
+class TGestureRouter;
 class TMainInputFilter;
 class TMenuBar;
 class TPopupGuard;
@@ -40,6 +42,7 @@ class TZonePagePolicy;
 enum class TPageOption;
 class TVKAnimate;
 class TVKPageControl;
+struct TVKToolsMenuItem;
 class TVKStatusBar;
 
 // The browser's one top-level window. It is a facade: the tab rules live in
@@ -117,6 +120,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
 
  private:
   friend class TMainInputFilter;
+  friend class TGestureRouter;
 
   // Creation, in the order the window relies on.
   void ReadOptionMirrors();
@@ -229,6 +233,18 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void SearchEngineMenuClick(const QString& address);
   void AddrToolMenuClick(const QString& toolTemplate);
   void TranslateMenuClick(const QString& translationTemplate);
+  // The desktop: user-agent token, default browser, mail and news.
+  void StartDesktopIntegration();
+  void EndDesktopIntegration();
+  void AskToBecomeDefaultBrowser();
+  void BuildMailMenus();
+  void FillMailMenu(QMenu* menu);
+  void StartDefaultClient(const char* mimeType, const QString& noProgramMessage);
+  void TellIfNoMailProgram(TMailResult result);
+  void SendLinkByMail();
+  void SendPageByMail();
+  void BuildToolsExtensions();
+  void RunToolsExtension(const TVKToolsMenuItem& entry);
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -268,6 +284,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QPointer<TBrowserTab> FTabsQuestionTab;
   TMainInputFilter* FInputFilter = nullptr;
   TPopupGuard* FPopups = nullptr;
+  std::unique_ptr<TGestureRouter> FGestureRouter;
   TFullScreenState FFullScreen;
   // The frame size PlaceFrame could not give the window before the desktop
   // framed it (the frame's margins were not known yet).

@@ -82,6 +82,7 @@ void TfrmMain::FormDestroy() {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
   });
+  EndDesktopIntegration();
   TRunMarker().EndCleanly();
 }
 

@@ -10,16 +10,17 @@
 
 #include "browsing/tab/browser_tab.h"
 #include "core/error_boundary.h"
+#include "integration/mail_clients.h"
 #include "platform/launcher.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
 #include "settings/used_folders.h"
+#include "shell/address_bar/address_box.h"
 #include "shell/chrome/close_all_dialog.h"
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/chrome/hand_off.h"
 #include "shell/chrome/open_dialog.h"
-#include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "util/internet_shortcut.h"
@@ -48,6 +49,9 @@ void TfrmMain::ConnectCommands() {
          if (GetActivePage()) GetActivePage()->Print(true);
        }},
       {TCommand::PrintPreview, [this] { ExecuteOnActive(&TTab::PrintPreview); }},
+      {TCommand::SendLink, [this] { SendLinkByMail(); }},
+      {TCommand::SendPage, [this] { SendPageByMail(); }},
+      {TCommand::ReadMail, [this] { StartDefaultClient(kMailType, Language().GetText("MAIL", "NoMailProgram")); }},
       {TCommand::ExploreDataFolder, [this] {
          TellIfHandOffFailed(this, ExploreFolder(DataFolder()), THandOff::Open, QDir::toNativeSeparators(DataFolder()));
        }},

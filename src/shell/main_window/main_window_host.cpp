@@ -39,6 +39,7 @@ bool TfrmMain::ConfirmCloseAll(bool& dontAskAgain) {
 void TfrmMain::ActiveTabChanged(TBrowserTab* tab) {
   if (FPageFullScreen.Active && tab != FPageFullScreenTab) LeavePageFullScreen();
   if (tab && FMainActive) tab->UIActivate();
+  if (tab) tab->Gestures().GestureReset();
   RefreshIndicators(tab);
   UpdateBackForward(tab && tab->CanGoBack(), tab && tab->CanGoForward());
   if (FAddressBar) FAddressBar->ForgetTyping();

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "core/error_boundary.h"
+#include "integration/associations.h"
 #include "platform/folders.h"
 #include "platform/launcher.h"
 
@@ -16,4 +18,10 @@ bool OpenUninstallPage() {
   return QFileInfo(page).isFile() && OpenDocument(page);
 }
 
-void RestoreWebAssociations() {}
+void RestoreWebAssociations() {
+  RunReportingErrors([] {
+    TAssociations associations = TAssociations::ForUser();
+    associations.GiveBack();
+    associations.RemoveDesktopFile();
+  });
+}

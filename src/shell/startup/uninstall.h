@@ -9,6 +9,7 @@ int RunUninstall();
 // handler; false when it is missing or could not be opened.
 bool OpenUninstallPage();
 
-// Gives back the web-file and protocol associations this program took.
-// Nothing to give back yet: the program takes none so far.
+// Gives back the web-file and protocol associations this program took (the
+// desktop's next handler of each becomes its default again) and removes the
+// program's desktop file.
 void RestoreWebAssociations();

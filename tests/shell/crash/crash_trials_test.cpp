@@ -34,6 +34,8 @@ TEST(SaveTemporaryName, IsTheTargetsNameWithASuffix) {
 TEST(CrashTrials, EveryKillLeavesTheFilesWholeAndTheNextStartRestores) {
   if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus";
   Options().SetBool(TBoolOption::ConfirmShutdown, false);
+  // The start-up question whether to become the default browser stays away.
+  Options().SetBool(TBoolOption::AskDefaultBrowser, false);
   Options().SetBool(TBoolOption::SkipOnExternal, true);
   Options().SetStr(TStrOption::StartupMode, "Last");
   THttpTestServer server;

@@ -46,6 +46,8 @@ class MainWindowTest : public ::testing::Test {
     SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
     InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
     Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    // The start-up question whether to become the default browser stays away.
+    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
     Options().SetBool(TBoolOption::ConfirmCloseAll, false);
     StartupState() = TStartupState();
   }

@@ -32,6 +32,8 @@ class BrowserProcessTest : public ::testing::Test {
   void SetUp() override {
     if (!QDBusConnection::sessionBus().isConnected()) GTEST_SKIP() << "no session bus";
     Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    // The start-up question whether to become the default browser stays away.
+    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
     Options().SetBool(TBoolOption::SkipOnExternal, true);
     Options().SetStr(TStrOption::StartupMode, "Last");
     for (const char* name : {"a", "b", "c"}) FServer.AddPage(QString("/%1").arg(name), Page(name));

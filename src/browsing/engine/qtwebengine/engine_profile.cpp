@@ -19,7 +19,9 @@
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "browsing/engine/qtwebengine/request_interceptor.h"
 #include "integration/engine_info.h"
+#include "integration/user_agent.h"
 #include "platform/folders.h"
+#include "platform/registry.h"
 
 namespace {
 void DisableSandboxForRoot() {
@@ -72,6 +74,7 @@ QWebEngineProfile* EngineProfile() {
     InstallCookieRules(made);
     ConnectDownloads(made);
     made->setNotificationPresenter(Guarded(&PresentNotification));
+    made->setHttpUserAgent(UserAgentWithProducts(made->httpUserAgent(), UserAgentProducts(Registry().LocalMachine())));
     return made;
   }();
   return profile;

@@ -1,6 +1,7 @@
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 
 #include <QChildEvent>
+#include <QMenu>
 #include <QPrinter>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
@@ -47,6 +48,9 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
   layout->addWidget(FView, 1);
   setFocusProxy(FView);
   FView->installEventFilter(this);
+  FView->setContextMenuPolicy(Qt::CustomContextMenu);
+  GuardedConnect(FView, &QWidget::customContextMenuRequested, this,
+                 [this](const QPoint& position) { ContextMenuRequested([this, position] { ShowContextMenu(position); }); });
 
   GuardedConnect(FPage, &QWebEnginePage::loadingChanged, this,
                  [this](const QWebEngineLoadingInfo& info) { OnLoadingChanged(info); });
@@ -348,6 +352,13 @@ void TQtWebBrowser::OnNewWindowRequest(QWebEngineNewWindowRequest& request) {
 }
 
 // Input.
+
+// The engine's own menu for the element under the pointer at the request.
+void TQtWebBrowser::ShowContextMenu(const QPoint& position) {
+  QMenu* menu = FView->createStandardContextMenu();
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(FView->mapToGlobal(position));
+}
 
 void TQtWebBrowser::InstallInputFilter(QObject* filter) {
   FInputFilters.append(filter);

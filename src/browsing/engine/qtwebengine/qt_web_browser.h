@@ -74,6 +74,8 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
     bool Committed = false;
   };
 
+  void ShowContextMenu(const QPoint& position);
+
   // TPageHost
   bool OnNavigationRequest(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame) override;
   void OnNewWindowRequest(QWebEngineNewWindowRequest& request) override;

@@ -32,6 +32,7 @@ class BlockingEngineTest : public ::testing::Test {
     InstallQtWebEngine();
     InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
     Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
     Options().SetBool(TBoolOption::BlockPlaySound, false);
     Options().SetStr(TStrOption::StartupMode, "Blank");
     StartupState() = TStartupState();
