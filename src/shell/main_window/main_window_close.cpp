@@ -75,6 +75,7 @@ void TfrmMain::FormDestroy() {
   FTabs->SweepClosedTabs();
   if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
   RunReportingErrors([this] { StoreWindowOptions(); });
+  RunReportingErrors([this] { StoreSideBarOptions(); });
   RunReportingErrors([this] { cboAddress->SaveHistory(); });
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))

@@ -1,0 +1,38 @@
+#include "sidebar/slide_rules.h"
+
+#include <algorithm>
+
+int ClampBarWidth(int width, int screenWidth) {
+  if (width < kMinBarWidth) return kMinBarWidth;
+  return std::min(width, screenWidth / 2);
+}
+
+TSlideAction TSlideRules::MouseEntered() {
+  if (!AutoHide || !AutoOpen || State != TSlideState::Collapsed) return TSlideAction::None;
+  FInterval = kOpenDelayMs;
+  return TSlideAction::StartTimer;
+}
+
+TSlideAction TSlideRules::MouseLeft(bool cursorInside) {
+  if (!AutoHide || State != TSlideState::Floating || cursorInside) return TSlideAction::None;
+  FInterval = kCloseDelayMs;
+  return TSlideAction::StartTimer;
+}
+
+TSlideAction TSlideRules::TimerTick(bool cursorInside) {
+  if (State == TSlideState::Collapsed && AutoOpen && cursorInside) {
+    State = TSlideState::Floating;
+    return TSlideAction::SlideOut;
+  }
+  if (State == TSlideState::Floating && !cursorInside) {
+    State = TSlideState::Collapsed;
+    return TSlideAction::SlideBack;
+  }
+  return TSlideAction::None;
+}
+
+TSlideAction TSlideRules::TabStripClicked() {
+  if (!AutoHide || AutoOpen || State != TSlideState::Collapsed) return TSlideAction::None;
+  State = TSlideState::Floating;
+  return TSlideAction::SlideOut;
+}
