@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-int ClampBarWidth(int width, int screenWidth) {
-  if (width < kMinBarWidth) return kMinBarWidth;
-  return std::min(width, screenWidth / 2);
-}
+// On a screen narrower than twice the minimum, the minimum still holds.
+int ClampBarWidth(int width, int screenWidth) { return std::max(kMinBarWidth, std::min(width, screenWidth / 2)); }
 
 TSlideAction TSlideRules::MouseEntered() {
   if (!AutoHide || !AutoOpen || State != TSlideState::Collapsed) return TSlideAction::None;
