@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -88,12 +89,19 @@ THistoryPage::THistoryPage(TSliderHost& host, THistoryStore& store, QWidget* par
   shHistory->setModel(FModel);
   shHistory->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(shHistory, &QTreeView::expanded, this, [this](const QModelIndex& index) { Fill(FModel->itemFromIndex(index)); });
-  connect(shHistory, &QTreeView::pressed, this, &THistoryPage::Pressed);
+  shHistory->viewport()->installEventFilter(this);
   connect(shHistory, &QWidget::customContextMenuRequested, this, &THistoryPage::ShowContextMenu);
   connect(FFind, &TFindPanel::FindRequested, this, &THistoryPage::Find);
   connect(FFind, &TFindPanel::Chosen, this, &THistoryPage::Open);
+  // The store changes while it is being read (a query writes the visits
+  // waiting first): the tree follows once the event loop is back.
   connect(&FStore, &THistoryStore::Changed, this, [this] {
-    if (FLoaded) RefreshKeepingState();
+    if (!FLoaded || FRefreshPending) return;
+    FRefreshPending = true;
+    QMetaObject::invokeMethod(this, [this] {
+      FRefreshPending = false;
+      RefreshKeepingState();
+    }, Qt::QueuedConnection);
   });
 }
 
@@ -102,8 +110,8 @@ QString THistoryPage::AddressOf(const QModelIndex& index) { return index.data(kA
 
 void THistoryPage::Reload() {
   FLoaded = true;
-  FModel->clear();
   FPeriods = FStore.Periods(QDate::currentDate());
+  FModel->clear();
   for (qsizetype i = 0; i < FPeriods.size(); ++i) {
     auto* item = new QStandardItem(style()->standardIcon(QStyle::SP_DirIcon), PeriodCaption(FPeriods[i]));
     item->setData(1, kLevelRole);
@@ -175,9 +183,17 @@ THistoryPeriod THistoryPage::PeriodOf(const QModelIndex& index) const {
   return FPeriods.value(index.data(kPeriodRole).toInt());
 }
 
-void THistoryPage::Pressed(const QModelIndex& index) {
-  if (!(QApplication::mouseButtons() & Qt::LeftButton)) return;
-  OpenNode(index);
+// The left button going down on a node acts at once; on a node's arrow the
+// tree opens or closes it itself.
+bool THistoryPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == shHistory->viewport() && event->type() == QEvent::MouseButtonPress) {
+    const auto* press = static_cast<QMouseEvent*>(event);
+    const QPoint pos = press->position().toPoint();
+    const QModelIndex index = shHistory->indexAt(pos);
+    if (press->button() == Qt::LeftButton && index.isValid() && pos.x() >= shHistory->visualRect(index).left())
+      OpenNode(index);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void THistoryPage::OpenNode(const QModelIndex& index) {
@@ -196,6 +212,7 @@ void THistoryPage::DeleteNode(const QModelIndex& index) {
   if (!index.isValid()) return;
   const QString site = Level(index) >= 2 ? index.data(kSiteRole).toString() : QString();
   FStore.DeleteVisits(PeriodOf(index), site, Level(index) == 3 ? AddressOf(index) : QString());
+  RefreshKeepingState();
 }
 
 void THistoryPage::ShowContextMenu(const QPoint& pos) {

@@ -42,9 +42,11 @@ class THistoryPage : public QWidget {
   void OpenNode(const QModelIndex& index);
   void DeleteNode(const QModelIndex& index);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Fill(QStandardItem* node);
-  void Pressed(const QModelIndex& index);
   void ShowContextMenu(const QPoint& pos);
   void ShowProperties(const QModelIndex& index);
   void ShowFind(bool on);
@@ -62,6 +64,7 @@ class THistoryPage : public QWidget {
   QList<THistoryPeriod> FPeriods;
   QPersistentModelIndex historyNode;
   bool FLoaded = false;
+  bool FRefreshPending = false;
 };
 
 // The caption of a period in the tree.
