@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+
+#include "browsing/engine/fake/fake_web_browser.h"
+#include "browsing/tab/browser_tab.h"
+#include "browsing/url_history/history_store.h"
+#include "platform/folders.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "shell/chrome/commands.h"
+#include "shell/main_window/main_window.h"
+#include "shell/startup/startup_state.h"
+#include "sidebar/frm_slider.h"
+
+namespace {
+class MainWindowSideBarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
+    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    StartupState() = TStartupState();
+  }
+  void TearDown() override { InstallLanguage(nullptr); }
+
+  static QStringList Urls(const QList<THistoryEntry>& entries) {
+    QStringList urls;
+    for (const THistoryEntry& entry : entries) urls << entry.Url + " " + entry.Title;
+    return urls;
+  }
+};
+}  // namespace
+
+TEST_F(MainWindowSideBarTest, EveryTopPageOfATabIsRecordedWithItsTitleButNotTheBlankPageOrItsFrames) {
+  TfrmMain window;
+  TBrowserTab* tab = window.GetActivePage();
+  auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+  control.Script("http://news.test/").Title("News of the day").Frame("ad", "http://ads.test/frame.html");
+  tab->NavigateTo("http://news.test/");
+  tab->NavigateTo("about:blank");
+  TBrowserTab* second = window.NewTab();
+  second->NavigateTo("http://news.test/");
+
+  const QList<THistoryEntry> found = UrlHistory().Find("test");
+  EXPECT_EQ(Urls(found), QStringList({"http://news.test/ News of the day"}));
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found[0].VisitCount, 2);
+  EXPECT_TRUE(UrlHistory().Find("about:blank").isEmpty());
+}
+
+TEST_F(MainWindowSideBarTest, TheViewCommandsShowAndHideTheBarAndItsStateOutlivesTheWindow) {
+  Options().SetBool(TBoolOption::ViewKelionBar, false);
+  {
+    TfrmMain window;
+    TfrmSlider* bar = window.SideBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->Shown());
+    window.Commands().Action(TCommand::KelionBar)->trigger();
+    EXPECT_TRUE(bar->Shown());
+    EXPECT_TRUE(window.Commands().Action(TCommand::KelionBar)->isChecked());
+
+    window.Commands().Action(TCommand::ShowHistoryPane)->trigger();
+    EXPECT_EQ(bar->ActivePage(), TfrmSlider::History);
+    window.Commands().Action(TCommand::ToggleSearchPane)->trigger();
+    EXPECT_EQ(bar->ActivePage(), TfrmSlider::Search);
+    window.Commands().Action(TCommand::ToggleSearchPane)->trigger();
+    EXPECT_FALSE(bar->Shown());
+    window.Commands().Action(TCommand::ToggleFavoritesPane)->trigger();
+    EXPECT_TRUE(bar->Shown());
+    bar->SetDockRight(true);
+    window.close();
+  }
+  EXPECT_TRUE(Options().GetBool(TBoolOption::ViewKelionBar));
+  EXPECT_FALSE(Options().GetBool(TBoolOption::KBLeft));
+  TfrmMain again;
+  EXPECT_TRUE(again.SideBar()->Shown());
+  EXPECT_TRUE(again.SideBar()->DockRight());
+}
