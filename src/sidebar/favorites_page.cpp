@@ -24,7 +24,7 @@ QString Text(const char* key) { return Language().GetText("KELIONBAR", key); }
 }  // namespace
 
 TFavoritesPage::TFavoritesPage(TSliderHost& host, QWidget* parent)
-    : QWidget(parent), FHost(host), shFavorites(new TFolderTree), FFind(new TFindPanel), FStack(new QStackedWidget) {
+    : QWidget(parent), FHost(host), shFavorites(new TFolderTree(QStringLiteral(".url"))), FFind(new TFindPanel), FStack(new QStackedWidget) {
   setObjectName(QStringLiteral("tsFavorites"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

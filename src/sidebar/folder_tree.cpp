@@ -5,25 +5,25 @@
 #include <QHeaderView>
 
 #include "settings/options.h"
-#include "util/internet_shortcut.h"
 
 namespace {
-// Shortcut files by name; a name edited in place gets its ".url" back.
+// Files of the tree's own kind by name; a name edited in place gets the
+// extension back.
 class TShortcutNames : public QIdentityProxyModel {
  public:
-  using QIdentityProxyModel::QIdentityProxyModel;
+  TShortcutNames(QString extension, QObject* parent) : QIdentityProxyModel(parent), FExtension(std::move(extension)) {}
 
   QVariant data(const QModelIndex& index, int role) const override {
     QVariant value = QIdentityProxyModel::data(index, role);
     if ((role == Qt::DisplayRole || role == Qt::EditRole) && index.column() == 0 && IsShortcut(index))
-      return value.toString().chopped(4);
+      return value.toString().chopped(FExtension.size());
     return value;
   }
 
   bool setData(const QModelIndex& index, const QVariant& value, int role) override {
     if (role != Qt::EditRole || !IsShortcut(index)) return QIdentityProxyModel::setData(index, value, role);
     const QString name = value.toString().trimmed();
-    const QString extension = Files()->fileName(mapToSource(index)).right(4);
+    const QString extension = Files()->fileName(mapToSource(index)).right(FExtension.size());
     return !name.isEmpty() && QIdentityProxyModel::setData(index, name + extension, role);
   }
 
@@ -31,19 +31,22 @@ class TShortcutNames : public QIdentityProxyModel {
   const QFileSystemModel* Files() const { return static_cast<const QFileSystemModel*>(sourceModel()); }
   bool IsShortcut(const QModelIndex& index) const {
     const QModelIndex source = mapToSource(index);
-    return !Files()->isDir(source) && IsInternetShortcut(Files()->fileName(source));
+    return !Files()->isDir(source) && Files()->fileName(source).endsWith(FExtension, Qt::CaseInsensitive);
   }
+
+  QString FExtension;
 };
 }  // namespace
 
-TFolderTree::TFolderTree(QWidget* parent) : QTreeView(parent) {
+TFolderTree::TFolderTree(QString hiddenExtension, QWidget* parent)
+    : QTreeView(parent), FHiddenExtension(std::move(hiddenExtension)) {
   setHeaderHidden(true);
   setMouseTracking(true);
   setAnimated(false);
   setEditTriggers(QAbstractItemView::EditKeyPressed);
   setDragDropMode(QAbstractItemView::DragDrop);
   setDefaultDropAction(Qt::MoveAction);
-  connect(this, &QTreeView::expanded, this, &TFolderTree::CollapseSiblings);
+  connect(this, &QTreeView::expanded, this, [this](const QModelIndex& index) { CollapseSiblings(this, index); });
 }
 
 void TFolderTree::SetRootFolder(const QString& folder) {
@@ -59,7 +62,7 @@ void TFolderTree::Reload() {
   FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
   FModel->setReadOnly(false);
   FModel->setRootPath(FRoot);
-  FNames = new TShortcutNames(this);
+  FNames = new TShortcutNames(FHiddenExtension, this);
   FNames->setSourceModel(FModel);
   setModel(FNames);
   setRootIndex(FNames->mapFromSource(FModel->index(FRoot)));
@@ -82,6 +85,7 @@ QModelIndex TFolderTree::IndexOf(const QString& path) const {
 }
 
 QString TFolderTree::NewFolder(const QString& baseName) {
+  if (!FModel) return {};
   const QModelIndex selected = currentIndex();
   QString parent = PathOf(selected);
   if (selected.isValid() && !IsFolder(selected)) parent = QFileInfo(parent).absolutePath();
@@ -97,11 +101,11 @@ QString TFolderTree::NewFolder(const QString& baseName) {
   return dir.filePath(name);
 }
 
-void TFolderTree::CollapseSiblings(const QModelIndex& index) {
+void CollapseSiblings(QTreeView* tree, const QModelIndex& index) {
   if (!Options().GetBool(TBoolOption::KBAutoExpand)) return;
   const QModelIndex parent = index.parent();
-  for (int row = 0; row < model()->rowCount(parent); ++row) {
-    const QModelIndex sibling = model()->index(row, 0, parent);
-    if (sibling != index && isExpanded(sibling)) collapse(sibling);
+  for (int row = 0; row < tree->model()->rowCount(parent); ++row) {
+    const QModelIndex sibling = tree->model()->index(row, 0, parent);
+    if (sibling != index && tree->isExpanded(sibling)) tree->collapse(sibling);
   }
 }

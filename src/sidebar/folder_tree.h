@@ -5,16 +5,19 @@
 
 class QFileSystemModel;
 
-// A tree of one folder on disk, folders and files, names only. Internet
-// shortcuts show their names without ".url", and renaming one in place
-// keeps the extension. Reload() reads the folder again from scratch;
-// expanding a node collapses its siblings when the option KBAutoExpand is
-// on.
+// With the option KBAutoExpand, a node that opens closes its open siblings.
+void CollapseSiblings(QTreeView* tree, const QModelIndex& index);
+
+// A tree of one folder on disk, folders and files, names only. Files of the
+// tree's kind (".url" shortcuts, ".kgf" groups) show their names without
+// the extension, and renaming one in place keeps it. Reload() reads the
+// folder again from scratch; opening a node closes its siblings when the
+// option KBAutoExpand is on.
 class TFolderTree : public QTreeView {
   Q_OBJECT
 
  public:
-  explicit TFolderTree(QWidget* parent = nullptr);
+  explicit TFolderTree(QString hiddenExtension, QWidget* parent = nullptr);
 
   // Sets the folder shown (made when missing) and reads it.
   void SetRootFolder(const QString& folder);
@@ -30,9 +33,8 @@ class TFolderTree : public QTreeView {
   QString NewFolder(const QString& baseName);
 
  private:
-  void CollapseSiblings(const QModelIndex& index);
-
   QFileSystemModel* FModel = nullptr;
   QIdentityProxyModel* FNames = nullptr;
   QString FRoot;
+  QString FHiddenExtension;
 };

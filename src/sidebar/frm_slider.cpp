@@ -171,6 +171,8 @@ void TfrmSlider::SetShown(bool shown) {
   }
   show();
   raise();
+  // The page on top is filled when the bar first shows.
+  PageChanged(FActivePage);
   if (FRules.AutoHide && FRules.State == TSlideState::Floating)
     ApplyFloatingLayout();
   else

@@ -23,7 +23,7 @@ QString Text(const char* key) { return Language().GetText("KELIONBAR", key); }
 }  // namespace
 
 TGroupsPage::TGroupsPage(TSliderHost& host, QWidget* parent)
-    : QWidget(parent), FHost(host), shKelionGroups(new TFolderTree), pmKelionGroups(new QMenu(this)) {
+    : QWidget(parent), FHost(host), shKelionGroups(new TFolderTree(QStringLiteral(".kgf"))), pmKelionGroups(new QMenu(this)) {
   setObjectName(QStringLiteral("tsKelionGroups"));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,7 @@
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
 #include "sidebar/find_panel.h"
+#include "sidebar/folder_tree.h"
 #include "sidebar/slider_host.h"
 
 namespace {
@@ -88,7 +89,10 @@ THistoryPage::THistoryPage(TSliderHost& host, THistoryStore& store, QWidget* par
   shHistory->setExpandsOnDoubleClick(false);
   shHistory->setModel(FModel);
   shHistory->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(shHistory, &QTreeView::expanded, this, [this](const QModelIndex& index) { Fill(FModel->itemFromIndex(index)); });
+  connect(shHistory, &QTreeView::expanded, this, [this](const QModelIndex& index) {
+    Fill(FModel->itemFromIndex(index));
+    CollapseSiblings(shHistory, index);
+  });
   shHistory->viewport()->installEventFilter(this);
   connect(shHistory, &QWidget::customContextMenuRequested, this, &THistoryPage::ShowContextMenu);
   connect(FFind, &TFindPanel::FindRequested, this, &THistoryPage::Find);
