@@ -92,8 +92,9 @@ void TfrmMain::ClearUrlHistory() {
 }
 
 // Only values the user changed are written, as with the window's other
-// options.
+// options. Visits still waiting for the history are written too.
 void TfrmMain::StoreSideBarOptions() {
+  UrlHistory().Flush();
   const auto store = [](TBoolOption option, bool value) {
     if (Options().GetBool(option) != value) Options().SetBool(option, value);
   };
