@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTimer>
 
 #include "browsing/engine/fake/fake_web_browser.h"
 #include "browsing/tab/browser_tab.h"
@@ -9,9 +13,11 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/commands.h"
+#include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/main_window.h"
 #include "shell/startup/startup_state.h"
 #include "sidebar/frm_slider.h"
+#include "sidebar/history_page.h"
 
 namespace {
 class MainWindowSideBarTest : public ::testing::Test {
@@ -76,4 +82,31 @@ TEST_F(MainWindowSideBarTest, TheViewCommandsShowAndHideTheBarAndItsStateOutlive
   TfrmMain again;
   EXPECT_TRUE(again.SideBar()->Shown());
   EXPECT_TRUE(again.SideBar()->DockRight());
+}
+
+// The question is answered by the button pressed: No keeps the history,
+// Yes empties it and the side bar's tree with it.
+TEST_F(MainWindowSideBarTest, ClearingTheHistoryAsksFirstAndEmptiesTheTree) {
+  TfrmMain window;
+  window.GetActivePage()->NavigateTo("http://news.test/");
+  window.ShowKelionBar(true);
+  window.Commands().Action(TCommand::ShowHistoryPane)->trigger();
+  const QStandardItemModel* tree = window.SideBar()->HistoryPage()->Model();
+  ASSERT_EQ(tree->rowCount(), 1);
+
+  const auto answer = [](bool yes) {
+    QTimer::singleShot(0, [yes] {
+      if (auto* question = qobject_cast<TfrmConfirm*>(QApplication::activeModalWidget()))
+        (yes ? question->OkButton() : question->CancelButton())->click();
+    });
+  };
+  answer(false);
+  window.ClearUrlHistory();
+  EXPECT_EQ(UrlHistory().Find("news").size(), 1);
+
+  answer(true);
+  window.ClearUrlHistory();
+  EXPECT_TRUE(UrlHistory().Find("news").isEmpty());
+  QApplication::processEvents();
+  EXPECT_EQ(tree->rowCount(), 0);
 }
