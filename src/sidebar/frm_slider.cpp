@@ -1,5 +1,6 @@
 #include "sidebar/frm_slider.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEnterEvent>
 #include <QFrame>
@@ -329,7 +330,14 @@ bool TfrmSlider::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   } else if (watched == FFrame.window() && event->type() == QEvent::WindowDeactivate) {
-    if (FRules.AutoHide && FRules.State == TSlideState::Floating) Collapse();
+    // Once the focus has gone: a dialog of this window (one the bar itself
+    // opened) keeps the bar out.
+    QMetaObject::invokeMethod(this, [this] {
+      const QWidget* active = QApplication::activeWindow();
+      const bool ownDialog = active && active != FFrame.window() && active->parentWidget() &&
+                             active->parentWidget()->window() == FFrame.window();
+      if (!ownDialog && FRules.AutoHide && FRules.State == TSlideState::Floating) Collapse();
+    }, Qt::QueuedConnection);
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #include "sidebar/frm_slider.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEnterEvent>
 #include <QFrame>
 #include <QScreen>
@@ -146,9 +147,25 @@ TEST_F(SliderTest, AFloatingBarWidenedByItsEdgeKeepsAtMostHalfTheScreenWhenTheWi
 
   QEvent deactivate(QEvent::WindowDeactivate);
   QApplication::sendEvent(&FWindow, &deactivate);
+  QApplication::processEvents();
   EXPECT_EQ(slider.SlideState(), TSlideState::Collapsed);
   EXPECT_EQ(slider.BarWidth(), HalfScreen(slider));
   EXPECT_EQ(slider.geometry(), DockRect());
+}
+
+TEST_F(SliderTest, ADialogOfTheWindowKeepsTheFloatingBarOut) {
+  TfrmSlider& slider = MakeSlider(true, false);
+  slider.SetShown(true);
+  QApplication::processEvents();
+  ClickTab(slider.Pages(), TfrmSlider::Search);
+  ASSERT_EQ(slider.SlideState(), TSlideState::Floating);
+  QDialog dialog(&FWindow);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  QEvent deactivate(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&FWindow, &deactivate);
+  QApplication::processEvents();
+  EXPECT_EQ(slider.SlideState(), TSlideState::Floating);
 }
 
 TEST_F(SliderTest, TheCloseButtonAsksTheWindowToHideTheBar) {
