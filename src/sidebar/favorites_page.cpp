@@ -57,6 +57,10 @@ TFavoritesPage::TFavoritesPage(TSliderHost& host, QWidget* parent)
   connect(FFind, &TFindPanel::FindRequested, this, &TFavoritesPage::Find);
   connect(FFind, &TFindPanel::Chosen, this,
           [this](const QString& address) { FHost.OpenLocation(address, Options().GetBool(TBoolOption::FavoritesNewWin)); });
+}
+
+void TFavoritesPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   UpdateButtons();
 }
 

@@ -24,9 +24,6 @@ class TFavoritesPage : public QWidget {
   bool Loaded() const { return FLoaded; }
   TFolderTree* Tree() const { return shFavorites; }
   TFindPanel* FindPanel() const { return FFind; }
-  // Shows the buttons whose signals have receivers; the window calls it
-  // after connecting them.
-  void UpdateButtons();
 
  Q_SIGNALS:
   void AddFavoriteRequested();
@@ -34,7 +31,12 @@ class TFavoritesPage : public QWidget {
   // The right button on a favorite or folder.
   void ItemMenuRequested(const QString& path, const QPoint& globalPos);
 
+ protected:
+  // The buttons whose signals have receivers are shown.
+  void showEvent(QShowEvent* event) override;
+
  private:
+  void UpdateButtons();
   void Clicked(const QModelIndex& index);
   void OpenFile(const QString& path);
   void ShowFind(bool on);

@@ -78,6 +78,11 @@ TSearchPage::TSearchPage(TSliderHost& host, QWidget* parent)
   auto* browserLayout = new QVBoxLayout(pnlSearchBrowser);
   browserLayout->setContentsMargins(0, 0, 0, 0);
 
+  // Organize needs the search-engine list's dialog: offered once something
+  // answers the request.
+  connect(pmSearchFavs, &QMenu::aboutToShow, this, [this] {
+    FOrganize->setVisible(isSignalConnected(QMetaMethod::fromSignal(&TSearchPage::OrganizeSearchFavoritesRequested)));
+  });
   AskFavoriteName = [this](const QString& proposed, bool& ok) {
     return QInputDialog::getText(this, QGuiApplication::applicationDisplayName(), Text("SideSearchFavsPrompt"), QLineEdit::Normal,
                                  proposed, &ok);
@@ -148,7 +153,6 @@ void TSearchPage::BuildFavoritesMenu() {
     if (ok) AddSearchFavorite(name);
   });
   FOrganize = pmSearchFavs->addAction(Text("SearchFavsOrganize"), this, &TSearchPage::OrganizeSearchFavoritesRequested);
-  FOrganize->setVisible(isSignalConnected(QMetaMethod::fromSignal(&TSearchPage::OrganizeSearchFavoritesRequested)));
   pmSearchFavs->addSeparator();
   for (const QString& line : Options().LoadSearchBarList()) {
     const QString name = EntryName(line);

@@ -1,3 +1,4 @@
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -238,4 +239,24 @@ TEST_F(SliderTest, ASearchFavoriteIsStoredAsOneLineAndListedInTheMenu) {
   QStringList items;
   for (const QAction* action : page->FavoritesMenu()->actions()) items << action->text();
   EXPECT_EQ(items.last(), "My search engine");
+}
+
+// Adding and organizing belong to the favorites dialogs: their buttons show
+// only once something answers them.
+TEST_F(SliderTest, TheFavoritesButtonsOfOtherDialogsShowOnlyWhenConnected) {
+  TfrmSlider& slider = MakeSlider(false, false);
+  TFavoritesPage* page = slider.FavoritesPage();
+  const auto visible = [page](const QString& text) {
+    for (const QAction* action : page->findChildren<QAction*>())
+      if (action->text() == text) return action->isVisible();
+    return false;
+  };
+  slider.SetShown(true);
+  EXPECT_FALSE(visible("Add to Favorites..."));
+  int added = 0;
+  QObject::connect(page, &TFavoritesPage::AddFavoriteRequested, [&added] { ++added; });
+  slider.SetShown(false);
+  slider.SetShown(true);
+  EXPECT_TRUE(visible("Add to Favorites..."));
+  EXPECT_FALSE(visible("Organize Favorites..."));
 }
