@@ -130,6 +130,14 @@ void THistoryStore::SetTitle(const QString& url, const QString& title) {
   if (!FWriteTimer.isActive()) FWriteTimer.start();
 }
 
+void THistoryStore::ForgetVisit(const QString& url) {
+  for (qsizetype i = FPending.size() - 1; i >= 0; --i) {
+    if (!FPending[i].Visit || FPending[i].Url != url) continue;
+    FPending.removeAt(i);
+    return;
+  }
+}
+
 void THistoryStore::Flush() {
   FWriteTimer.stop();
   if (FPending.isEmpty()) return;

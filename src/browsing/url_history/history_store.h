@@ -39,6 +39,9 @@ class THistoryStore : public QObject {
   void AddVisit(const QString& url, const QString& title, const QDateTime& when);
   // The page's title arrived after its visit.
   void SetTitle(const QString& url, const QString& title);
+  // The page of the last visit of url failed to load: that visit is dropped
+  // while it still waits to be written.
+  void ForgetVisit(const QString& url);
   // Writes the queue now (also done by every query and at destruction).
   void Flush();
 

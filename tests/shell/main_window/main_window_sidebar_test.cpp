@@ -38,13 +38,18 @@ class MainWindowSideBarTest : public ::testing::Test {
 };
 }  // namespace
 
-TEST_F(MainWindowSideBarTest, EveryTopPageOfATabIsRecordedWithItsTitleButNotTheBlankPageOrItsFrames) {
+TEST_F(MainWindowSideBarTest, EveryTopPageOfATabIsRecordedWithItsTitleButNotFailedOrBlankPagesOrFrames) {
   TfrmMain window;
   TBrowserTab* tab = window.GetActivePage();
   auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
   control.Script("http://news.test/").Title("News of the day").Frame("ad", "http://ads.test/frame.html");
+  control.Script("http://down.test/").Error(503);
   tab->NavigateTo("http://news.test/");
+  tab->NavigateTo("http://down.test/");
   tab->NavigateTo("about:blank");
+  // The real engine may tell the failure before it shows its error page.
+  Q_EMIT control.NavigateError(control.Application(), "http://refused.test/", -105);
+  Q_EMIT control.NavigateComplete2(control.Application(), "http://refused.test/");
   TBrowserTab* second = window.NewTab();
   second->NavigateTo("http://news.test/");
 
