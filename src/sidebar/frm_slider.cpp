@@ -215,6 +215,12 @@ void TfrmSlider::Collapse() {
   ApplyCollapsedLayout();
 }
 
+void TfrmSlider::SlideOut() {
+  if (!FRules.AutoHide || FRules.State != TSlideState::Collapsed) return;
+  FRules.State = TSlideState::Floating;
+  Apply(TSlideAction::SlideOut);
+}
+
 void TfrmSlider::SetDockRight(bool right) {
   FDockRight = right;
   FHoverTimer.stop();

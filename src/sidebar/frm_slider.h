@@ -40,6 +40,8 @@ class TfrmSlider : public QWidget {
   void SetAutoOpen(bool on);
   // Slides back at once (the window lost the focus).
   void Collapse();
+  // In auto-hide mode, slides the pages out at once (a page was asked for).
+  void SlideOut();
   void SetDockRight(bool right);
 
   int ActivePage() const { return FActivePage; }

@@ -72,7 +72,8 @@ void TfrmMain::ShowKelionBar(bool on) {
   FCommands->SetChecked(TCommand::KelionBar, on);
 }
 
-// toggle: hides the side bar when it shows that page already.
+// toggle: hides the side bar when it shows that page already. A sliding bar
+// comes out, so that the page asked for is seen.
 void TfrmMain::ShowSideBarPage(int page, bool toggle) {
   if (toggle && FSlider->Shown() && FSlider->ActivePage() == page) {
     ShowKelionBar(false);
@@ -80,6 +81,7 @@ void TfrmMain::ShowSideBarPage(int page, bool toggle) {
   }
   ShowKelionBar(true);
   FSlider->ShowPage(page);
+  FSlider->SlideOut();
 }
 
 void TfrmMain::ClearUrlHistory() {

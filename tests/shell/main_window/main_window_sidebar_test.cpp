@@ -62,6 +62,7 @@ TEST_F(MainWindowSideBarTest, EveryTopPageOfATabIsRecordedWithItsTitleButNotFail
 
 TEST_F(MainWindowSideBarTest, TheViewCommandsShowAndHideTheBarAndItsStateOutlivesTheWindow) {
   Options().SetBool(TBoolOption::ViewKelionBar, false);
+  Options().SetBool(TBoolOption::AutoHideKelionBar, true);
   {
     TfrmMain window;
     TfrmSlider* bar = window.SideBar();
@@ -71,8 +72,10 @@ TEST_F(MainWindowSideBarTest, TheViewCommandsShowAndHideTheBarAndItsStateOutlive
     EXPECT_TRUE(bar->Shown());
     EXPECT_TRUE(window.Commands().Action(TCommand::KelionBar)->isChecked());
 
+    EXPECT_EQ(bar->SlideState(), TSlideState::Collapsed);
     window.Commands().Action(TCommand::ShowHistoryPane)->trigger();
     EXPECT_EQ(bar->ActivePage(), TfrmSlider::History);
+    EXPECT_EQ(bar->SlideState(), TSlideState::Floating);
     window.Commands().Action(TCommand::ToggleSearchPane)->trigger();
     EXPECT_EQ(bar->ActivePage(), TfrmSlider::Search);
     window.Commands().Action(TCommand::ToggleSearchPane)->trigger();
