@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "browsing/url_history/history_store.h"
+#include "core/error_boundary.h"
+#include "settings/data_files.h"
 #include "util/errors.h"
 
 namespace {
@@ -164,4 +166,24 @@ TEST(RecordedAddress, OnlyPagesOfTheWebAndFilesAreRecorded) {
   EXPECT_FALSE(IsRecordedAddress("varkelion-error://certificate/1?token=x"));
   EXPECT_FALSE(IsRecordedAddress("javascript:alert(1)"));
   EXPECT_FALSE(IsRecordedAddress(""));
+}
+
+TEST(UrlHistory, AnUnreadableFileIsReportedKeptAsItIsAndThisRunRemembersInMemory) {
+  const QString path = WithTrailingSeparator(HistoryFolder()) + "history.db";
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QByteArray bytes(4096, 'x');
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QStringList reported;
+  SetErrorReporter([&reported](const QString& message) { reported << message; });
+  UrlHistory().AddVisit("https://example.com/", "Example", QDateTime::currentDateTime());
+  EXPECT_EQ(UrlHistory().Find("example").size(), 1);
+  SetErrorReporter(nullptr);
+  EXPECT_EQ(reported.size(), 1);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), bytes);
 }
