@@ -21,7 +21,6 @@ class TFolderTree : public QTreeView {
 
   // Sets the folder shown (made when missing) and reads it.
   void SetRootFolder(const QString& folder);
-  QString RootFolder() const { return FRoot; }
   void Reload();
   // The path of a node; the root folder for an invalid index.
   QString PathOf(const QModelIndex& index) const;

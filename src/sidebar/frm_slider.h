@@ -48,7 +48,6 @@ class TfrmSlider : public QWidget {
   bool Shown() const { return FShown; }
   bool DockRight() const { return FDockRight; }
   bool AutoHide() const { return FRules.AutoHide; }
-  bool AutoOpen() const { return FRules.AutoOpen; }
   TSlideState SlideState() const { return FRules.State; }
   int BarWidth() const { return FBarWidth; }
   // The width the tab strip keeps in auto-hide mode.

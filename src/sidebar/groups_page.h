@@ -23,7 +23,6 @@ class TGroupsPage : public QWidget {
   void Reload();
   bool Loaded() const { return FLoaded; }
   TFolderTree* Tree() const { return shKelionGroups; }
-  QMenu* ContextMenu() const { return pmKelionGroups; }
 
   // The menu's commands, for the node the menu was opened on.
   void OpenNode(const QModelIndex& index);

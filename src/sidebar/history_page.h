@@ -34,7 +34,6 @@ class THistoryPage : public QWidget {
   QTreeView* Tree() const { return shHistory; }
   QStandardItemModel* Model() const { return FModel; }
   TFindPanel* FindPanel() const { return FFind; }
-  QMenu* ContextMenu() const { return pmHistory; }
   // The node of a page at its level; 1 periods, 2 sites, 3 pages.
   static int Level(const QModelIndex& index);
   static QString AddressOf(const QModelIndex& index);

@@ -6,7 +6,6 @@
 #include "sidebar/search_pane_rules.h"
 
 class QMenu;
-class QToolButton;
 class TKelionBrowser;
 class TSliderHost;
 
@@ -26,7 +25,6 @@ class TSearchPage : public QWidget, private TWebBrowserHost {
   void CreateBrowser();
   bool BrowserCreated() const { return FBrowser != nullptr; }
   TKelionBrowser* Browser() const { return FBrowser; }
-  QString SearchHome() const { return FSearchHome; }
   QMenu* FavoritesMenu() const { return pmSearchFavs; }
   // The address the pane shows ("" before the browser exists).
   QString CurrentAddress() const;

@@ -16,7 +16,6 @@ class TSliderFrame : public QWidget {
 
   QWidget* Dock() const { return pnlDock; }
   QSplitter* Splitter() const { return spSplitter; }
-  QWidget* Content() const { return FContent; }
   // Puts the column at the right or left edge.
   void SetDockRight(bool right);
 

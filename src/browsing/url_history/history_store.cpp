@@ -73,11 +73,10 @@ QList<THistoryEntry> Entries(QSqlQuery& query) {
 
 THistoryStore::THistoryStore(const QString& databasePath, QObject* parent)
     : QObject(parent),
-      FConnection(QStringLiteral("vk_history_%1").arg(reinterpret_cast<quintptr>(this))),
-      FPath(databasePath) {
-  if (FPath != QLatin1String(":memory:")) QDir().mkpath(QFileInfo(FPath).absolutePath());
+      FConnection(QStringLiteral("vk_history_%1").arg(reinterpret_cast<quintptr>(this))) {
+  if (databasePath != QLatin1String(":memory:")) QDir().mkpath(QFileInfo(databasePath).absolutePath());
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnection);
-  db.setDatabaseName(FPath);
+  db.setDatabaseName(databasePath);
   try {
     if (!db.open()) throw EFileError(ErrorText(db.lastError()));
     CreateSchema();

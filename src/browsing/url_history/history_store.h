@@ -68,8 +68,6 @@ class THistoryStore : public QObject {
   // file is compacted, so no cleared text stays readable in it.
   void Clear();
 
-  QString DatabasePath() const { return FPath; }
-
  Q_SIGNALS:
   // Rows were written or removed.
   void Changed();
@@ -87,7 +85,6 @@ class THistoryStore : public QObject {
   void RemoveUnvisited();
 
   QString FConnection;
-  QString FPath;
   QList<TPending> FPending;
   QTimer FWriteTimer;
 };
