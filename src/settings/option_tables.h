@@ -108,7 +108,7 @@
   X(CtrlShiftPre, "http://www.")                           \
   X(LanguageFile, "vkeng.ini")                             \
   X(LastFolder, "")                                        \
-  X(SearchBar, "https://html.duckduckgo.com/html/")           \
+  X(SearchBar, "")                                         \
   X(ShiftPost, ".net")                                     \
   X(ShiftPre, "http://www.")                               \
   X(SponsorCaption, "")                                    \

@@ -22,6 +22,7 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/gesture_router.h"
 #include "shell/main_window/main_input_filter.h"
+#include "shell/main_window/main_slider_host.h"
 #include "shell/main_window/start_pages_host.h"
 #include "shell/main_window/status_presenter.h"
 #include "shell/main_window/tab_strip_binding.h"
@@ -37,6 +38,8 @@
 #include "shell/tab_strip/vk_animate.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "shell/tab_strip/vk_status_bar.h"
+#include "sidebar/frm_slider.h"
+#include "sidebar/slider_frame.h"
 #include "util/internet_shortcut.h"
 
 namespace {
@@ -81,6 +84,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildKelionGroups();
   BuildZones();
   BuildBlocking();
+  BuildSideBar();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;
@@ -102,6 +106,8 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
 
 TfrmMain::~TfrmMain() {
   if (!FDestroyed) FormDestroy();
+  // The side bar calls the window through its host, which goes first.
+  delete FSlider;
   // Tabs are widgets of the page stack; the model lets go of them first.
   FTabs.reset();
 }
@@ -146,7 +152,8 @@ void TfrmMain::BuildLayout() {
       ColorFromStoredValue(Options().GetInt(TIntOption::InactiveFontColor), Qt::black));
   pcPage->SetInactiveTabColor(colors.Tab);
   pcPage->SetInactiveFontColor(colors.Font);
-  column->addWidget(pcPage, 1);
+  FSliderFrame = new TSliderFrame(pcPage, central);
+  column->addWidget(FSliderFrame, 1);
 
   sbStatus = new TVKStatusBar(central);
   sbStatus->setObjectName(QStringLiteral("sbStatus"));

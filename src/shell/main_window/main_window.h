@@ -44,6 +44,10 @@ class TVKAnimate;
 class TVKPageControl;
 struct TVKToolsMenuItem;
 class TVKStatusBar;
+class TfrmSlider;
+class THistoryRecorder;
+class TMainSliderHost;
+class TSliderFrame;
 
 // The browser's one top-level window. It is a facade: the tab rules live in
 // the tab manager, the strip in TVKPageControl, commands in the command table,
@@ -94,6 +98,12 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   quint32 Hwnd() const override;
   void Open(const QString& location, bool newTab) override;
 
+  // The side bar and the history of visited pages.
+  TfrmSlider* SideBar() const { return FSlider; }
+  void ShowKelionBar(bool on);
+  // Asks, then clears the history of visited pages.
+  void ClearUrlHistory();
+
   // Chrome.
   void SetFullScreen(bool on, bool starting = false);
   bool FullScreenApplied() const { return FFullScreen.Applied; }
@@ -130,6 +140,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void BuildStatusBar();
   void BuildTray();
   void ConnectCommands();
+  void BuildSideBar();
+  void ShowSideBarPage(int page, bool toggle);
+  void StoreSideBarOptions();
   void ApplyBandVisibility();
   void PlaceWindow();
   void PlaceFrame(const QRect& frame, const QMargins& margins);
@@ -277,6 +290,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TKelionGroupsMenu* FGroupsMenu = nullptr;
   TFolderWatcher* FGroupsWatcher = nullptr;
   TTrayIcon* FTray = nullptr;
+  TSliderFrame* FSliderFrame = nullptr;
+  TfrmSlider* FSlider = nullptr;
+  std::unique_ptr<TMainSliderHost> FSliderHost;
+  THistoryRecorder* FHistoryRecorder = nullptr;
   TSaveScheduler* FSaveTimer = nullptr;
   TVersionCheck* FVersionCheck = nullptr;
   // The crash loop's question while it is not answered, and the tab it is in.

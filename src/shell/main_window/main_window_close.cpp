@@ -78,6 +78,7 @@ void TfrmMain::FormDestroy() {
   RunReportingErrors([this] { StoreWindowOptions(); });
   RunReportingErrors([this] { FAddressBar->SaveAddressHistory(); });
   cboAddress->clear();
+  RunReportingErrors([this] { StoreSideBarOptions(); });
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});

@@ -215,6 +215,9 @@ void TVKPageControl::SetTabPosition(TTabPosition position) {
   const bool barFirst = position == TTabPosition::Top || position == TTabPosition::Left;
   FLayout->addWidget(barFirst ? static_cast<QWidget*>(FTabBar) : FStack, barFirst ? 0 : 1);
   FLayout->addWidget(barFirst ? static_cast<QWidget*>(FStack) : FTabBar, barFirst ? 1 : 0);
+  // Tabs beside the pages start at the top edge, as tabs above them start
+  // at the left.
+  FLayout->setAlignment(FTabBar, vertical ? Qt::AlignTop : Qt::Alignment());
 }
 
 TTabPosition TVKPageControl::TabPosition() const { return FTabBar->Position(); }
