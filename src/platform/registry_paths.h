@@ -6,6 +6,7 @@ namespace RegistryPaths {
 // Current user: the program's settings.
 inline constexpr char kProgramKey[] = "Software\\Quandrell\\Varkelion";
 inline constexpr char kSettingsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion";
+inline constexpr char kLastOpenSitesKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion\\Last Open Sites";
 
 // Current user: where the shell folders are looked up.
 inline constexpr char kUserShellFolders[] =
@@ -17,4 +18,5 @@ inline constexpr char kShellFolders[] =
 inline constexpr char kEngineKey[] = "Software\\Microsoft\\Internet Explorer";        // local machine: Version
 inline constexpr char kEngineMainKey[] = "Software\\Microsoft\\Internet Explorer\\Main";  // current user: Start Page
 inline constexpr char kTypedUrlsKey[] = "Software\\Microsoft\\Internet Explorer\\TypedUrls";
+inline constexpr char kSitePasswordsKey[] = "Software\\Microsoft\\Internet Explorer\\IntelliForms\\SPW";
 }  // namespace RegistryPaths
