@@ -1,11 +1,9 @@
 // A run of the cleanup: its steps, its states, stop and start again.
 #include <gtest/gtest.h>
 
-#include <QSemaphore>
-
 #include "cleanup/cleanup_holders.h"
 #include "cleanup/cleanup_run.h"
-#include "cleanup/wiper_thread.h"
+#include "cleanup/gated_wiper.h"
 #include "settings/language.h"
 #include "support/wait_for.h"
 
@@ -22,26 +20,6 @@ TEST(CleanupSteps, TheTickedBoxesGiveTheirStepsInTheFixedOrder) {
                                              S::AutoCompletePasswords, S::LastOpenSites, S::LastOpenFile}));
   EXPECT_TRUE(StepsFromChoices({}).isEmpty());
 }
-
-// A wiper of one item whose real pass waits until the test lets it go.
-class TGatedWiper : public TQRWiperThread {
- public:
-  explicit TGatedWiper(QSemaphore* gate) : TQRWiperThread("gated"), FGate(gate) {}
-
- protected:
-  void Process() override {
-    if (!Counting()) {
-      Q_EMIT OnItemStart("/folder/item.txt", 0);
-      while (!FGate->tryAcquire(1, 10))
-        if (Stopping()) return;
-    }
-    CountItem();
-    if (!Counting()) ReportProgress();
-  }
-
- private:
-  QSemaphore* FGate;
-};
 
 // Records the order of the holders' calls and the steps the run made.
 struct TRecorder : TCleanupHolder {
@@ -114,7 +92,8 @@ TEST_F(CleanupRunTest, StopLeavesTheRunIdleAndAStartRunsTheSelectionFromTheFirst
   ASSERT_TRUE(run.Start({S::Cache, S::History}, TWipeMethod::OnePass));
   EXPECT_EQ(made, (QList<S>{S::Cache, S::Cache}));
   EXPECT_EQ(stepText, "Step 1 of 2: Cache");
-  gate.release(2);
+  // One permit more, in case the stopped worker takes one on its way out.
+  gate.release(3);
   ASSERT_TRUE(WaitFor([&] { return run.State() == TCleanupState::Done; }));
   EXPECT_EQ(made, (QList<S>{S::Cache, S::Cache, S::History}));
 }

@@ -69,6 +69,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildStatusBar();
   BuildTray();
   ConnectCommands();
+  ConnectCleanup();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;
