@@ -19,11 +19,14 @@ QList<TWipeTarget> CookieTargets() {
 }
 
 // The history database (with its journal files) in the "History" shell
-// folder, and the engine's store of visited links beside its cookies.
+// folder, and beside the engine's cookies what the engine itself keeps of
+// the pages visited: its visited links, its own history and the icons of
+// the pages.
 QList<TWipeTarget> HistoryTargets() {
   const QString storage = ShellFolder(QStringLiteral("Cookies"));
+  const QStringList engineFiles = {"Visited Links", "History", "History-journal", "Favicons", "Favicons-journal"};
   return {{ShellFolder(QStringLiteral("History")), {}, QStringLiteral("History")},
-          {storage, {QStringLiteral("Visited Links")}, QStringLiteral("Cookies")}};
+          {storage, engineFiles, QStringLiteral("Cookies")}};
 }
 }  // namespace
 

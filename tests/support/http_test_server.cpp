@@ -20,6 +20,10 @@ void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int s
   FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n"});
 }
 
+void THttpTestServer::AddWithHeaders(const QString& path, const QByteArray& body, const QByteArray& headers) {
+  FResponses.insert(path, {200, body, headers});
+}
+
 void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
   FResponses.insert(path, {302, {}, "Location: " + target.toUtf8() + "\r\n"});
 }
@@ -57,7 +61,7 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
 }
 
 QByteArray THttpTestServer::Head(const TResponse& response) const {
+  const QByteArray caching = response.Headers.contains("Cache-Control:") ? "" : "Cache-Control: no-store\r\n";
   return "HTTP/1.0 " + QByteArray::number(response.Status) + " Test\r\n" + response.Headers +
-         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\nCache-Control: no-store\r\n" +
-         "Connection: close\r\n\r\n";
+         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n" + caching + "Connection: close\r\n\r\n";
 }

@@ -18,6 +18,9 @@ class THttpTestServer : public QObject {
   QString Url(const QString& path) const;
   void AddPage(const QString& path, const QByteArray& html, int status = 200);
   void AddRedirect(const QString& path, const QString& target);
+  // An answer with header lines of its own ("Set-Cookie: a=b\r\n"); one that
+  // names its own Cache-Control replaces the default "no-store".
+  void AddWithHeaders(const QString& path, const QByteArray& body, const QByteArray& headers);
   // A file to download: "Content-Disposition: attachment" with the name.
   // With heldFrom set, only the body's first heldFrom bytes are sent (the
   // length announced is the whole body's) until ReleaseHeld.

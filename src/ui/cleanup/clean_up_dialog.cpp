@@ -61,11 +61,6 @@ TfrmCleanUp::~TfrmCleanUp() {
 void TfrmCleanUp::BuildLayout() {
   setWindowTitle(QStringLiteral("__Caption"));
   auto* layout = new QVBoxLayout(this);
-  ChooseLabel = Named(new QLabel(QStringLiteral("__ChooseLabel"), this), "ChooseLabel");
-  QFont bold = ChooseLabel->font();
-  bold.setBold(true);
-  ChooseLabel->setFont(bold);
-  layout->addWidget(ChooseLabel);
   Panels = Named(new QStackedWidget(this), "Panels");
   Panels->addWidget(BuildOptionsPanel());
   Panels->addWidget(BuildProgressPanel());
@@ -89,6 +84,11 @@ void TfrmCleanUp::BuildLayout() {
 QWidget* TfrmCleanUp::BuildOptionsPanel() {
   auto* panel = new QWidget(this);
   auto* layout = new QVBoxLayout(panel);
+  ChooseLabel = Named(new QLabel(QStringLiteral("__ChooseLabel"), panel), "ChooseLabel");
+  QFont bold = ChooseLabel->font();
+  bold.setBold(true);
+  ChooseLabel->setFont(bold);
+  layout->addWidget(ChooseLabel);
   CacheCheck = Box("CacheCheck", "__Cache", panel);
   HistoryCheck = Box("HistoryCheck", "__History", panel);
   CookiesCheck = Box("CookiesCheck", "__Cookies", panel);
