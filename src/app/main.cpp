@@ -121,6 +121,7 @@ int main(int argc, char** argv) {
     case TProcessRole::ServiceFileRemove:
       return InstallOrRemoveServiceFile(role);
     case TProcessRole::Cleanup:
+      QApplication::setWindowIcon(ApplicationIcon());
       return RunCleanupWindow(line.CleanMode, line.AfterProcess);
     case TProcessRole::Forwarder:
       return RunForwarder(line);

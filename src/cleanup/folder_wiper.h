@@ -26,8 +26,8 @@ struct TWipeTarget {
 // leaves its root: it does not follow symbolic links (a link is removed, its
 // target stays), it does not enter another file system, and it wipes only
 // regular files, opened without following links. A root that may not be
-// wiped (see WipeRootRefusal) is refused with a message. Files this process
-// holds open (the running engine's databases) are left to their holder.
+// wiped (see WipeRootRefusal) is refused with a message. Files a running
+// program holds open (the engine's databases) are left to their holder.
 class TQRFolderWiperThread : public TQRWiperThread {
   Q_OBJECT
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "cleanup/file_overwrite.h"
@@ -106,17 +107,25 @@ TEST(FolderWiper, AnUnopenableFileIsStillDeletedAnUndeletableOneGetsItsNameBack)
   EXPECT_EQ(QFileInfo(root.filePath("Kept_1.txt")).lastModified().toSecsSinceEpoch(), WipedFileTime());
 }
 
-TEST(FolderWiper, LeavesTheFilesThisProcessHoldsOpen) {
+TEST(FolderWiper, LeavesTheFilesARunningProgramHoldsOpen) {
   QTemporaryDir root;
   WriteFile(root.filePath("database"), "in use");
   WriteFile(root.filePath("loose"), "not in use");
   QFile held(root.filePath("database"));
   ASSERT_TRUE(held.open(QIODevice::ReadWrite));
+  // And one held by another process, as a browser beside a cleanup window holds its databases.
+  WriteFile(root.filePath("other's"), "in use elsewhere");
+  QProcess holder;
+  holder.start("sh", {"-c", "exec 3<\"$0\"; echo ready; exec sleep 30", root.filePath("other's")});
+  ASSERT_TRUE(holder.waitForReadyRead());
 
   const TWiperEvents events = RunWiper(new TQRFolderWiperThread(root.path()));
+  holder.kill();
+  holder.waitForFinished();
   EXPECT_EQ(events.Counted, 1);
-  EXPECT_EQ(Left(root.path()), QStringList{"database"});
+  EXPECT_EQ(Left(root.path()), (QStringList{"database", "other's"}));
   EXPECT_EQ(ReadFile(root.filePath("database")), "in use");
+  EXPECT_EQ(ReadFile(root.filePath("other's")), "in use elsewhere");
 }
 
 TEST(FileWiper, WipesTheFileAndItsGoodCopiesAndNothingBesideThem) {
