@@ -8,9 +8,11 @@
 #include "settings/language.h"
 
 namespace {
+// The part after the last separator; an item that ends in one (a typed
+// address "https://example.org/") shows whole.
 QString FileNamePart(const QString& name) {
   const qsizetype cut = std::max({name.lastIndexOf(u'/'), name.lastIndexOf(u'\\'), name.lastIndexOf(u':')});
-  return name.mid(cut + 1);
+  return cut + 1 < name.size() ? name.mid(cut + 1) : name;
 }
 
 std::optional<QString> Formatted(const char* key, const QVariantList& arguments) {

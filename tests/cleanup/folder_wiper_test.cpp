@@ -77,16 +77,21 @@ TEST(FolderWiper, RefusesARootThatIsNoPlaceForAWipe) {
 class TFailingWiper : public TQRFolderWiperThread {
  public:
   using TQRFolderWiperThread::TQRFolderWiperThread;
-  QByteArray Unopenable, Undeletable;
+  QByteArray Unopenable;
+  QSet<ino_t> Undeletable;  // by inode: the file arrives under its scrambled name
+
+  void MakeUndeletable(const QString& path) {
+    struct stat info {};
+    if (stat(QFile::encodeName(path).constData(), &info) == 0) Undeletable.insert(info.st_ino);
+  }
 
  protected:
   int OpenForOverwrite(int folder, const QByteArray& name) override {
     return name == Unopenable ? -1 : TQRFolderWiperThread::OpenForOverwrite(folder, name);
   }
   bool RemoveFile(int folder, const QByteArray& name) override {
-    // The file arrives under its scrambled name: tell it by its content.
     struct stat info {};
-    if (fstatat(folder, name.constData(), &info, 0) == 0 && info.st_size == 7) return false;
+    if (fstatat(folder, name.constData(), &info, 0) == 0 && Undeletable.contains(info.st_ino)) return false;
     return TQRFolderWiperThread::RemoveFile(folder, name);
   }
 };
@@ -94,16 +99,20 @@ class TFailingWiper : public TQRFolderWiperThread {
 TEST(FolderWiper, AnUnopenableFileIsStillDeletedAnUndeletableOneGetsItsNameBack) {
   QTemporaryDir root;
   WriteFile(root.filePath("Locked.txt"), "locked");
-  WriteFile(root.filePath("Kept_1.txt"), "kept!!!");  // 7 bytes: cannot be deleted
+  WriteFile(root.filePath("Kept_1.txt"), "kept!!!");
+  WriteFile(root.filePath("index.dat"), "indexed");
   auto* wiper = new TFailingWiper(root.path());
   wiper->Unopenable = "Locked.txt";
+  wiper->MakeUndeletable(root.filePath("Kept_1.txt"));
+  wiper->MakeUndeletable(root.filePath("index.dat"));
 
   const TWiperEvents events = RunWiper(wiper);
   EXPECT_EQ(events.Named("WipeFailed"), QStringList{"Locked.txt"});
-  EXPECT_EQ(events.Named("DeleteFailed"), QStringList{"Kept_1.txt"});
+  EXPECT_EQ(events.Named("DeleteFailed").size(), 2);
   EXPECT_EQ(events.Named("Deleted"), QStringList{"Locked.txt"});
-  EXPECT_EQ(Left(root.path()), QStringList{"Kept_1.txt"});
+  EXPECT_EQ(Left(root.path()), (QStringList{"Kept_1.txt", "index.dat"}));
   EXPECT_EQ(ReadFile(root.filePath("Kept_1.txt")), QByteArray(7, '\0'));
+  EXPECT_EQ(ReadFile(root.filePath("index.dat")), QByteArray(8, '\0')) << "a closing zero byte";
   EXPECT_EQ(QFileInfo(root.filePath("Kept_1.txt")).lastModified().toSecsSinceEpoch(), WipedFileTime());
 }
 
