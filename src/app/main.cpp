@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "browsing/engine/qtwebengine/engine_cleanup.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "core/error_boundary.h"
 #include "settings/data_files.h"
@@ -27,6 +28,7 @@
 #include "shell/startup/startup_state.h"
 #include "shell/startup/uninstall.h"
 #include "shell/tab_strip/logo.h"
+#include "ui/cleanup/cleanup_window.h"
 #include "ui/downloads/download_window.h"
 #include "ui/page_dialogs/page_dialog_box.h"
 #include "util/errors.h"
@@ -69,6 +71,7 @@ void ReportStartupFailures(TStartupReads& startupReads) {
 // created until after it is gone.
 int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow, TStartupReads& startupReads) {
   InstallQtWebEngine();
+  InstallEngineCleanup();
   QApplication::setWindowIcon(ApplicationIcon());
   InstallFallbackIconTheme();
   SetPageDialogs(std::make_unique<TPageDialogBox>());
@@ -118,7 +121,8 @@ int main(int argc, char** argv) {
     case TProcessRole::ServiceFileRemove:
       return InstallOrRemoveServiceFile(role);
     case TProcessRole::Cleanup:
-      return RunCleanupUnavailable(line.CleanMode);
+      QApplication::setWindowIcon(ApplicationIcon());
+      return RunCleanupWindow(line.CleanMode, line.AfterProcess);
     case TProcessRole::Forwarder:
       return RunForwarder(line);
     case TProcessRole::Browser:

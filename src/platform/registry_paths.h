@@ -6,6 +6,7 @@ namespace RegistryPaths {
 // Current user: the program's settings.
 inline constexpr char kProgramKey[] = "Software\\Quandrell\\Varkelion";
 inline constexpr char kSettingsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion";
+inline constexpr char kLastOpenSitesKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion\\Last Open Sites";
 
 // Current user: where the shell folders are looked up.
 inline constexpr char kUserShellFolders[] =
@@ -31,4 +32,5 @@ inline constexpr char kUserAgentPostPlatform[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\User Agent\\Post Platform";
 // Local machine: the Tools-menu entries other programs register, one subkey each.
 inline constexpr char kToolsExtensionsKey[] = "Software\\Microsoft\\Internet Explorer\\Extensions";
+inline constexpr char kSitePasswordsKey[] = "Software\\Microsoft\\Internet Explorer\\IntelliForms\\SPW";
 }  // namespace RegistryPaths

@@ -16,12 +16,6 @@ QString THttpTestServer::Url(const QString& path) const {
   return QString("http://127.0.0.1:%1%2").arg(FServer.serverPort()).arg(path);
 }
 
-void THttpTestServer::AddCacheableFile(const QString& path, const QByteArray& body, const QByteArray& contentType) {
-  TResponse response{200, body, "Content-Type: " + contentType + "\r\n"};
-  response.Cacheable = true;
-  FResponses.insert(path, response);
-}
-
 void THttpTestServer::AddPage(const QString& path, const QByteArray& html, int status,
                               const QByteArray& extraHeaders) {
   FResponses.insert(path, {status, html, "Content-Type: text/html; charset=utf-8\r\n" + extraHeaders});
@@ -34,6 +28,10 @@ QByteArray THttpTestServer::RequestHeader(const QString& path, const QByteArray&
       return line.mid(colon + 1).trimmed();
   }
   return {};
+}
+
+void THttpTestServer::AddWithHeaders(const QString& path, const QByteArray& body, const QByteArray& headers) {
+  FResponses.insert(path, {200, body, headers});
 }
 
 void THttpTestServer::AddRedirect(const QString& path, const QString& target) {
@@ -76,8 +74,7 @@ void THttpTestServer::Serve(QTcpSocket* socket) {
 }
 
 QByteArray THttpTestServer::Head(const TResponse& response) const {
-  const QByteArray caching = response.Cacheable ? "Cache-Control: max-age=86400\r\n" : "Cache-Control: no-store\r\n";
+  const QByteArray caching = response.Headers.contains("Cache-Control:") ? "" : "Cache-Control: no-store\r\n";
   return "HTTP/1.0 " + QByteArray::number(response.Status) + " Test\r\n" + response.Headers +
-         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n" + caching +
-         "Connection: close\r\n\r\n";
+         "Content-Length: " + QByteArray::number(response.Body.size()) + "\r\n" + caching + "Connection: close\r\n\r\n";
 }

@@ -19,8 +19,9 @@ class THttpTestServer : public QObject {
   // extraHeaders: whole header lines, each ending in "\r\n" ("Set-Cookie: a=1\r\n").
   void AddPage(const QString& path, const QByteArray& html, int status = 200, const QByteArray& extraHeaders = {});
   void AddRedirect(const QString& path, const QString& target);
-  // A file caches may keep (every other answer forbids storing it).
-  void AddCacheableFile(const QString& path, const QByteArray& body, const QByteArray& contentType);
+  // An answer with header lines of its own ("Set-Cookie: a=b\r\n"); one that
+  // names its own Cache-Control replaces the default "no-store".
+  void AddWithHeaders(const QString& path, const QByteArray& body, const QByteArray& headers);
   // A file to download: "Content-Disposition: attachment" with the name.
   // With heldFrom set, only the body's first heldFrom bytes are sent (the
   // length announced is the whole body's) until ReleaseHeld.
@@ -39,7 +40,6 @@ class THttpTestServer : public QObject {
     QByteArray Body;
     QByteArray Headers;
     int HeldFrom = -1;
-    bool Cacheable = false;
   };
   void Serve(QTcpSocket* socket);
   QByteArray Head(const TResponse& response) const;

@@ -235,9 +235,13 @@ void TAddressBar::ClearAddressHistory() {
   if (!Confirm(window(), caption, title, message, texts.GetGlobalText("Yes"), texts.GetGlobalText("No"), QString())
            .Accepted)
     return;
+  ForgetAddressHistory();
+  SaveAddressHistory();
+}
+
+void TAddressBar::ForgetAddressHistory() {
   FHistory.Clear();
   ShowHistory();
-  SaveAddressHistory();
   FLastTypingMs = -1;
   ShowAddress(FHost.ActivePageAddress());
 }

@@ -77,6 +77,9 @@ class TAddressBar : public QToolBar {
   void SaveAddressHistory();
   // Asks first; on Yes the list is emptied and saved.
   void ClearAddressHistory();
+  // Empties the list without asking or saving: the privacy cleanup wipes
+  // the stored list itself.
+  void ForgetAddressHistory();
 
   void SetShowGo(bool show);
   void SetShowAddrTools(bool show);

@@ -125,7 +125,7 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::Aliases, "__MenuToolsAliases", "__MenuToolsAliasesHint", nullptr, TKind::Plain, Pending},
     {TCommand::UrlBlocking, "__MenuToolsUrlBlocking", "__MenuToolsUrlBlockingHint", nullptr, TKind::Plain, Ready},
     {TCommand::PopupList, "__MenuToolsPopupList", "__MenuToolsPopupListHint", nullptr, TKind::Plain, Ready},
-    {TCommand::Cleanup, "__MenuToolsCleanup", "__MenuToolsCleanupHint", nullptr, TKind::Plain, Pending},
+    {TCommand::Cleanup, "__MenuToolsCleanup", "__MenuToolsCleanupHint", nullptr, TKind::Plain, Ready},
     {TCommand::ProgramOptions, "__MenuToolsOptions", "__MenuToolsOptionsHint", nullptr, TKind::Plain, Pending},
     {TCommand::InternetOptions, "__MenuToolsInternetOptions", "__MenuToolsInternetOptionsHint", nullptr, TKind::Plain,
      Pending},

@@ -85,6 +85,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
   BuildZones();
   BuildBlocking();
   BuildSideBar();
+  ConnectCleanup();
 
   // The first, empty tab is appended whatever the insertion rule says.
   const bool newAtEnd = FTabs->Settings().NewAtEnd;

@@ -196,6 +196,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ToggleDataEntryMode();
   void ToggleBand(TCommand command);
   void StartNewInstance();
+  void mnuToolsCleanUpClick();
+  void ConnectCleanup();
   void OpenMakerPage(const QString& fileName);
   void OpenShortcutOrPath(const QString& path, bool newTab);
 

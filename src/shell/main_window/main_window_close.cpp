@@ -11,6 +11,7 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "shell/chrome/confirm_dialog.h"
+#include "shell/startup/command_line.h"
 #include "shell/chrome/full_screen.h"
 #include "shell/address_bar/address_box.h"
 #include "shell/main_window/main_input_filter.h"
@@ -81,7 +82,8 @@ void TfrmMain::FormDestroy() {
   RunReportingErrors([this] { StoreSideBarOptions(); });
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
-      StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});
+      StartProgram(QCoreApplication::applicationFilePath(),
+                   {QStringLiteral("--cleano"), kAfterProcessSwitch + QString::number(QCoreApplication::applicationPid())});
   });
   EndDesktopIntegration();
   TRunMarker().EndCleanly();

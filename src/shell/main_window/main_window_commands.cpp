@@ -36,6 +36,7 @@ void TfrmMain::ConnectCommands() {
       {TCommand::NewBlank, [this] { NewTab()->MakeBlank(); }},
       {TCommand::NewFromClipboard, [this] { pmNewClipboardClick(); }},
       {TCommand::NewInstance, [this] { StartNewInstance(); }},
+      {TCommand::Cleanup, [this] { mnuToolsCleanUpClick(); }},
       {TCommand::Open, [this] { actOpenExecute(); }},
       {TCommand::OpenFile, [this] { actOpenFileExecute(); }},
       {TCommand::ReopenLast, [this] { ReopenLast(); }},

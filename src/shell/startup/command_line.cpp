@@ -1,6 +1,7 @@
 #include "shell/startup/command_line.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 bool IsOneOf(const QString& argument, std::initializer_list<const char*> names) {
@@ -25,6 +26,8 @@ bool ApplySwitch(const QString& argument, TCommandLine& result) {
     result.UnregisterServer = true;
   } else if (argument == QLatin1String(kAutomationStartSwitch)) {
     result.StartedAsService = true;
+  } else if (argument.startsWith(QLatin1String(kAfterProcessSwitch))) {
+    result.AfterProcess = std::max<qint64>(0, argument.mid(qsizetype(sizeof kAfterProcessSwitch) - 1).toLongLong());
   } else {
     return false;
   }

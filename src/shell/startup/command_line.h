@@ -15,6 +15,7 @@ struct TCommandLine {
   bool RegisterServer = false;    // "--regserver": install the automation service file, then end
   bool UnregisterServer = false;  // "--unregserver": remove it, then end
   bool StartedAsService = false;  // "--automation": the session bus started us for a client
+  qint64 AfterProcess = 0;   // "--after-process=ID": the closing browser a cleanup run waits for
 
   // The process must not become a browser or a cleanup window.
   bool EndsAtOnce() const { return Uninstall || RegisterServer || UnregisterServer; }
@@ -22,6 +23,9 @@ struct TCommandLine {
 
 // The argument the session bus starts the program with.
 inline constexpr char kAutomationStartSwitch[] = "--automation";
+// The switch, followed by a process id, with which a closing browser starts
+// its cleanup run ("--cleano --after-process=1234").
+inline constexpr char kAfterProcessSwitch[] = "--after-process=";
 
 // arguments are the program's arguments without the program name. When
 // startedAsService, or with kAutomationStartSwitch among the arguments (the

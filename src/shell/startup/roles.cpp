@@ -1,7 +1,5 @@
 #include "shell/startup/roles.h"
 
-#include <cstdio>
-
 #include "platform/instance_channel.h"
 #include "settings/options.h"
 #include "shell/startup/command_line.h"
@@ -41,11 +39,5 @@ TProcessRole DecideRoleNow(const TCommandLine& line, TVKHiddenWin& hiddenWindow)
 int RunForwarder(const TCommandLine& line) {
   const TInstanceKind kind = line.SamePage ? TInstanceKind::CurrentTab : TInstanceKind::NewTab;
   SendToRunningInstance(QString::fromLatin1(kHiddenWindowClassName), {kind, line.StartAddress});
-  return 0;
-}
-
-int RunCleanupUnavailable(int cleanMode) {
-  std::fprintf(stderr, "varkelion: the privacy cleanup (%s) is not available in this version.\n",
-               cleanMode == 2 ? "--cleano" : "--clean");
   return 0;
 }

@@ -32,7 +32,3 @@ TProcessRole DecideRoleNow(const TCommandLine& line, TVKHiddenWin& hiddenWindow)
 // address that cannot be delivered is lost without a message. Returns the
 // exit code, always 0.
 int RunForwarder(const TCommandLine& line);
-
-// The cleanup role until the cleanup window exists: one line on stderr.
-// Returns the exit code, 0.
-int RunCleanupUnavailable(int cleanMode);

@@ -49,7 +49,7 @@ class FavIconTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(FavIconTest, TwoTabsOfOneServerShareOneDownloadAndTheIconOutlivesTheRun) {
-  FServer.AddCacheableFile("/favicon.ico", PngOf(Qt::blue), "image/x-icon");
+  FServer.AddWithHeaders("/favicon.ico", PngOf(Qt::blue), "Content-Type: image/x-icon\r\nCache-Control: max-age=86400\r\n");
   TBrowserTab* first = Open("/a.html");
   ASSERT_TRUE(WaitFor([&] { return first->FavIconIndex != -1; }));
   TBrowserTab* second = Open("/b.html");

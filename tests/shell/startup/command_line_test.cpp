@@ -50,6 +50,15 @@ TEST(ParseCommandLine, ArgumentsThatHoldBlanksAndServiceStarts) {
   EXPECT_FALSE(ParseCommandLine({"--clean"}).EndsAtOnce());
 }
 
+TEST(ParseCommandLine, TheClosingBrowsersIdIsNoAddressWord) {
+  const TCommandLine line = ParseCommandLine({"--cleano", "--after-process=4242"});
+  EXPECT_EQ(line.CleanMode, 2);
+  EXPECT_EQ(line.AfterProcess, 4242);
+  EXPECT_EQ(line.StartAddress, "--cleano");
+  EXPECT_EQ(ParseCommandLine({"--after-process=-5"}).AfterProcess, 0);
+  EXPECT_EQ(ParseCommandLine({"--after-process=x"}).AfterProcess, 0);
+}
+
 // A running browser works in another folder: a file named relative to the
 // starting folder must reach it by its full path.
 TEST(AbsoluteIfRelativeFileTest, OnlyAnExistingRelativeFileBecomesAbsolute) {
