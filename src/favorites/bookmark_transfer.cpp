@@ -44,7 +44,7 @@ class TImporter {
       ++Count.Skipped;
       return;
     }
-    const QString stem = SafeFileName(node.Title.isEmpty() ? QUrl(node.Url).host() : node.Title);
+    const QString stem = FavoriteFileName(node.Title.isEmpty() ? QUrl(node.Url).host() : node.Title);
     QString path = folder + QLatin1Char('/') + stem + QStringLiteral(".url");
     for (int n = 2; QFileInfo::exists(path); ++n) {
       if (ShortcutTarget(path) == node.Url) {
@@ -62,8 +62,8 @@ class TImporter {
   void Subfolder(const TBookmarkNode& node, const QString& folder, const QString& linksFolder, int depth) {
     QString path = node.ToolbarFolder && !linksFolder.isEmpty() && depth == 0
                        ? linksFolder
-                       : folder + QLatin1Char('/') + SafeFileName(node.Title);
-    if (QFileInfo(path).exists() && !QFileInfo(path).isDir()) path = FreePathFor(folder, SafeFileName(node.Title), QString());
+                       : folder + QLatin1Char('/') + FavoriteFileName(node.Title);
+    if (QFileInfo(path).exists() && !QFileInfo(path).isDir()) path = FreePathFor(folder, FavoriteFileName(node.Title), QString());
     if (!QFileInfo::exists(path)) {
       if (!QDir().mkpath(path)) throw EFileError(QStringLiteral("Cannot make the folder %1").arg(path));
       ++Count.Folders;

@@ -34,7 +34,7 @@ QString SuffixOf(const QFileInfo& info) {
 }
 }  // namespace
 
-QString SafeFileName(const QString& title) {
+QString FavoriteFileName(const QString& title) {
   QString name;
   for (const QChar c : title) name += (c == QLatin1Char('/') || c.category() == QChar::Other_Control) ? QChar(' ') : c;
   name = name.simplified();
@@ -44,7 +44,7 @@ QString SafeFileName(const QString& title) {
 }
 
 QString FavoritePath(const QString& folder, const QString& name) {
-  return folder + QLatin1Char('/') + SafeFileName(name) + QStringLiteral(".url");
+  return folder + QLatin1Char('/') + FavoriteFileName(name) + QStringLiteral(".url");
 }
 
 QString SaveFavorite(const QString& folder, const QString& name, const QString& url) {
@@ -65,7 +65,7 @@ QString FreePathFor(const QString& folder, const QString& stem, const QString& s
 }
 
 QString MakeFavoritesFolder(const QString& parent, const QString& name) {
-  const QString path = FreePathFor(parent, SafeFileName(name), QString());
+  const QString path = FreePathFor(parent, FavoriteFileName(name), QString());
   if (!QDir().mkpath(path)) throw EFileError(QStringLiteral("Cannot make the folder %1").arg(path));
   return path;
 }

@@ -4,13 +4,13 @@
 
 // Changes to the favorites folder: new favorites, new folders, renames.
 // Names come from page titles and bookmark files, so every name passes
-// SafeFileName before it becomes part of a path.
+// FavoriteFileName before it becomes part of a path.
 
 // A title as one file name: "/" and control characters become blanks, runs
 // of blanks shrink to one, leading dots and blanks are dropped (no hidden
 // files, no "." or ".."), and the name is cut to fit the file system's limit
 // with room for an extension. "Untitled" when nothing is left.
-QString SafeFileName(const QString& title);
+QString FavoriteFileName(const QString& title);
 
 // The path of the shortcut a favorite named `name` gets in `folder`.
 QString FavoritePath(const QString& folder, const QString& name);

@@ -78,3 +78,9 @@ QList<TOpenAllStep> OpenAllSteps(const QList<QString>& hints, bool activeIsIdleB
   }
   return steps;
 }
+
+QList<QString> OpenAllHints(const QString& folder) {
+  QList<QString> hints;
+  for (const TFolderEntry& entry : ReadFolderLevel(folder, {})) hints.append(entry.Hint);
+  return hints;
+}

@@ -45,6 +45,10 @@ QString LaunchTarget(const QString& hint);
 enum class TTargetKind { None, Address, File, Folder };
 TTargetKind KindOfTarget(const QString& target);
 
+// The hints Open all goes through for a folder: its entries in menu order,
+// a subfolder as an empty hint.
+QList<QString> OpenAllHints(const QString& folder);
+
 // Open all: the addresses and files of a folder menu's entries, in order,
 // each to be opened once. Folders and entries without a target are skipped.
 struct TOpenAllStep {

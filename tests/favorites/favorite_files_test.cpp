@@ -20,9 +20,9 @@ TEST(FavoriteFilesTest, TitlesBecomeSafeFileNames) {
       {"nothing left", " / .. ", "Untitled"},
       {"non-ASCII kept", QString::fromUtf8("Café – 東京"), QString::fromUtf8("Café – 東京")},
   };
-  for (const TCase& c : cases) EXPECT_EQ(SafeFileName(c.Title), c.Expected) << c.Name;
+  for (const TCase& c : cases) EXPECT_EQ(FavoriteFileName(c.Title), c.Expected) << c.Name;
   // Long titles are cut in bytes, never in the middle of a character.
-  const QString cut = SafeFileName(QString(200, QChar(0x6771)));
+  const QString cut = FavoriteFileName(QString(200, QChar(0x6771)));
   EXPECT_LE(cut.toUtf8().size(), 240);
   EXPECT_EQ(QString::fromUtf8(cut.toUtf8()), cut);
 }

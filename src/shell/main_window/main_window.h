@@ -16,9 +16,13 @@
 
 class QMenu;
 class QToolBar;
+class QVBoxLayout;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
+class TFavoritesMenu;
+class TLinksBar;
+struct TItemHost;
 class TMainInputFilter;
 class TMenuBar;
 class TSaveScheduler;
@@ -160,6 +164,16 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void FillEditorsMenu(QMenu* menu);
   void FillLanguagesMenu(QMenu* menu);
 
+  // Favorites and the links bar (main_window_favorites.cpp).
+  void BuildFavorites(QVBoxLayout* bars);
+  TItemHost FavoritesItemHost();
+  void FavoriteMenuClick(const QString& hint);
+  void LaunchEntry(const QString& text);
+  void OpenAllFavorites(const QString& folder);
+  void ShowFavoriteItemMenu(const QString& path, const QPoint& globalPos);
+  void AddToFavorites(TBrowserTab* tab);
+  void OrganizeFavorites();
+
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
@@ -180,6 +194,8 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TMenuBar* FMenuBar = nullptr;
   QToolBar* tbMain = nullptr;
   QToolBar* tbAddressBar = nullptr;
+  TFavoritesMenu* FFavoritesMenu = nullptr;
+  TLinksBar* tbLinks = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
   TTrayIcon* FTray = nullptr;

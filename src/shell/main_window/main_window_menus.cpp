@@ -122,6 +122,9 @@ void TfrmMain::ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos) {
   QMenu* addTo = menu.addMenu(QStringLiteral("__TabAddTo"));
   QObject::connect(addTo->addAction(QStringLiteral("__TabAddToPopupList")), &QAction::triggered, &menu,
                    onTab(&TBrowserTab::AddToPopupList));
+  QObject::connect(addTo->addAction(QStringLiteral("__MenuFavoritesAdd")), &QAction::triggered, &menu, [this, target] {
+    if (target) AddToFavorites(target);
+  });
   menu.addSeparator();
   if (!tabsOnTop) addClosingItems();
   TranslateMenu(&menu, QStringLiteral("MAIN"));
