@@ -37,14 +37,35 @@ QString DecodeEntities(const QString& text) {
   return out + text.mid(last);
 }
 
+// The value of one attribute of a tag's attribute text, read pair by pair
+// so that a quoted value never passes for an attribute of its own.
 QString Attribute(const QString& attributes, const QString& name) {
-  const QRegularExpression pattern(
-      QStringLiteral("(?:^|\\s)%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch match = pattern.match(attributes);
-  if (!match.hasMatch()) return {};
-  for (int group = 1; group <= 3; ++group)
-    if (match.capturedStart(group) >= 0) return DecodeEntities(match.captured(group));
+  qsizetype i = 0;
+  const qsizetype n = attributes.size();
+  while (i < n) {
+    while (i < n && (attributes[i].isSpace() || attributes[i] == QLatin1Char('/'))) ++i;
+    const qsizetype nameStart = i;
+    while (i < n && !attributes[i].isSpace() && attributes[i] != QLatin1Char('=')) ++i;
+    const QString found = attributes.mid(nameStart, i - nameStart);
+    while (i < n && attributes[i].isSpace()) ++i;
+    QString value;
+    if (i < n && attributes[i] == QLatin1Char('=')) {
+      ++i;
+      while (i < n && attributes[i].isSpace()) ++i;
+      if (i < n && (attributes[i] == QLatin1Char('"') || attributes[i] == QLatin1Char('\''))) {
+        const QChar quote = attributes[i++];
+        const qsizetype end = attributes.indexOf(quote, i);
+        value = attributes.mid(i, (end < 0 ? n : end) - i);
+        i = end < 0 ? n : end + 1;
+      } else {
+        const qsizetype start = i;
+        while (i < n && !attributes[i].isSpace()) ++i;
+        value = attributes.mid(start, i - start);
+      }
+    }
+    if (found.compare(name, Qt::CaseInsensitive) == 0) return DecodeEntities(value);
+    if (found.isEmpty() && i == nameStart) ++i;
+  }
   return {};
 }
 

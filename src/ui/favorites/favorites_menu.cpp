@@ -57,7 +57,7 @@ void TFavoritesMenu::Rebuild() {
     else if (actions[i]->parent() == FRoot) actions[i]->deleteLater();
   }
   FFiller->Adopt(FRoot);
-  if (!FFolder.isEmpty()) FFiller->FillLevel(FRoot, FFolder);
+  if (!FFolder.isEmpty()) FFiller->FillLevel(FRoot, FFolder, true);
   FStale = false;
   FWatcher->Resume();
 }

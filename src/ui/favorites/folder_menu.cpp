@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "settings/language.h"
+#include "util/internet_shortcut.h"
 
 namespace {
 constexpr char kFolderProperty[] = "vkFavoritesFolder";
@@ -32,9 +33,11 @@ QIcon BuiltInIcon(TEntryKind kind) {
   return kind == TEntryKind::Folder ? style->standardIcon(QStyle::SP_DirIcon) : style->standardIcon(QStyle::SP_FileLinkIcon);
 }
 
+// A shortcut shows as a web page, whatever the desktop makes of ".url".
 QIcon DesktopIcon(const QString& path) {
   static QFileIconProvider provider;
-  return provider.icon(QFileInfo(path));
+  const QIcon icon = provider.icon(QFileInfo(path));
+  return IsInternetShortcut(path) ? QIcon::fromTheme(QStringLiteral("text-html"), icon) : icon;
 }
 }  // namespace
 
@@ -47,9 +50,9 @@ void TFolderMenuFiller::Adopt(QMenu* menu) {
   menu->installEventFilter(this);
 }
 
-int TFolderMenuFiller::FillLevel(QMenu* menu, const QString& folder) {
+int TFolderMenuFiller::FillLevel(QMenu* menu, const QString& folder, bool topLevel) {
   const QList<TFolderEntry> entries =
-      ReadFolderLevel(folder, {.ShowOpenAll = FStyle.ShowOpenAll, .LinksForm = FStyle.LinksForm});
+      ReadFolderLevel(folder, {.ShowOpenAll = FStyle.ShowOpenAll && !topLevel, .LinksForm = FStyle.LinksForm});
   for (const TFolderEntry& entry : entries) AddEntry(menu, entry);
   return int(entries.size());
 }
@@ -83,7 +86,7 @@ void TFolderMenuFiller::AddEntry(QMenu* menu, const TFolderEntry& entry) {
     case TEntryKind::File: {
       QAction* item = menu->addAction(FStyle.UseIcons ? DesktopIcon(entry.Path) : BuiltInIcon(entry.Kind), entry.Caption);
       item->setData(entry.Path);
-      item->setStatusTip(entry.Hint);
+      item->setStatusTip(LaunchTarget(entry.Hint));
       item->setToolTip(entry.Hint);
       connect(item, &QAction::triggered, this, [this, hint = entry.Hint] { Q_EMIT EntryChosen(hint); });
       return;

@@ -30,9 +30,10 @@ class TFolderMenuFiller : public QObject {
   void SetStyle(const TStyle& style) { FStyle = style; }
   const TStyle& Style() const { return FStyle; }
 
-  // Appends one level of the folder to the menu. Answers the number of
-  // entries added.
-  int FillLevel(QMenu* menu, const QString& folder);
+  // Appends one level of the folder to the menu; a submenu's level starts
+  // with Open all when the style shows it, a top level (which has its own)
+  // never does. Answers the number of entries added.
+  int FillLevel(QMenu* menu, const QString& folder, bool topLevel = false);
 
   // Makes a menu behave as a favorites menu: scrolling or columns as the
   // style says, right clicks on its entries reported.

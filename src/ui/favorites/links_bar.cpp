@@ -51,9 +51,8 @@ void TLinksBar::Rebuild() {
   }
   if (!FFolder.isEmpty() && QFileInfo(FFolder).isDir()) {
     QMenu level;
-    FFiller->FillLevel(&level, FFolder);
+    FFiller->FillLevel(&level, FFolder, true);
     for (QAction* entry : level.actions()) {
-      if (entry->isSeparator() || entry->objectName() == QLatin1String("miOpenAll")) continue;
       level.removeAction(entry);
       if (QMenu* submenu = entry->menu()) {
         submenu->setParent(this, submenu->windowFlags());
