@@ -10,6 +10,7 @@
 #include "core/error_boundary.h"
 #include "favorites/favorites_folder.h"
 #include "favorites/folder_level.h"
+#include "groups/kelion_group_file.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -71,10 +72,16 @@ void TfrmMain::BuildFavorites(QVBoxLayout* bars) {
   }
 }
 
+// A KelionGroup kept among the favorites opens as a group; other files go
+// to the desktop's handler of their type.
 TItemHost TfrmMain::FavoritesItemHost() {
   TItemHost host;
   host.OpenAddress = [this](const QString& address, bool newTab) { OpenLocation(address, newTab); };
   host.OpenFile = [this](const QString& path) {
+    if (IsKelionGroupFile(path)) {
+      OpenKelionGroup(path, FTabs->Settings().CloseOthersFirst, false);
+      return;
+    }
     TellIfHandOffFailed(this, OpenDocument(path), THandOff::Open, QDir::toNativeSeparators(path));
   };
   return host;

@@ -7,7 +7,11 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QFileSystemModel>
 #include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTreeView>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -17,6 +21,7 @@
 #include "support/wait_for.h"
 #include "ui/favorites/add_favorite_dialog.h"
 #include "ui/favorites/favorites_menu.h"
+#include "ui/favorites/organize_dialog.h"
 #include "ui/favorites/links_bar.h"
 #include "ui/item_menu/item_menu.h"
 #include "util/internet_shortcut.h"
@@ -205,4 +210,35 @@ TEST_F(FavoritesUiTest, AddFavoriteWritesIntoTheChosenFolderAndAsksBeforeReplaci
     EXPECT_EQ(ShortcutTarget(FFav.Path("Work/News: a b.url")),
               replace ? "http://other.example/" : "http://news.example/");
   }
+}
+
+TEST_F(FavoritesUiTest, OrganizeRenamesMovesDeletesAndMakesFolders) {
+  FFav.Shortcut("Home.url", "http://home.example/");
+  FFav.Shortcut("Old.url", "http://old.example/");
+  FFav.Folder("Work");
+  TfrmOrganizeFavorites dialog(FFav.Root(), {}, nullptr);
+  auto* model = qobject_cast<QFileSystemModel*>(dialog.Tree()->model());
+  ASSERT_TRUE(model);
+  ASSERT_TRUE(WaitFor([&] { return model->rowCount(model->index(FFav.Root())) == 3; }, 5000));
+  const auto press = [&](const char* button) { dialog.findChild<QPushButton*>(button)->click(); };
+
+  dialog.Select(FFav.Path("Home.url"));
+  AnswerNextInput("Start");
+  press("btnRename");
+  EXPECT_TRUE(QFileInfo::exists(FFav.Path("Start.url")));
+
+  ASSERT_TRUE(WaitFor([&] { return model->index(FFav.Path("Start.url")).isValid(); }, 5000));
+  std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(FFav.Path("Start.url"))}));
+  EXPECT_TRUE(model->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model->index(FFav.Path("Work"))));
+  EXPECT_EQ(ShortcutTarget(FFav.Path("Work/Start.url")), "http://home.example/");
+  EXPECT_FALSE(QFileInfo::exists(FFav.Path("Start.url")));
+
+  dialog.Select(FFav.Path("Old.url"));
+  press("btnDelete");
+  EXPECT_FALSE(QFileInfo::exists(FFav.Path("Old.url")));
+
+  dialog.Select(FFav.Path("Work/Start.url"));
+  AnswerNextInput("Sub");
+  press("btnNewFolder");
+  EXPECT_TRUE(QFileInfo(FFav.Path("Work/Sub")).isDir()) << "a new folder beside the selected favorite";
 }
