@@ -22,6 +22,7 @@ class TAddressBox;
 class TCommandTable;
 class TFavoritesMenu;
 class TLinksBar;
+class TfrmFavorites;
 struct TItemHost;
 class TMainInputFilter;
 class TMenuBar;
@@ -173,6 +174,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ShowFavoriteItemMenu(const QString& path, const QPoint& globalPos);
   void AddToFavorites(TBrowserTab* tab);
   void OrganizeFavorites();
+  void ShowFavoritesWindow();
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -196,6 +198,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   QToolBar* tbAddressBar = nullptr;
   TFavoritesMenu* FFavoritesMenu = nullptr;
   TLinksBar* tbLinks = nullptr;
+  TfrmFavorites* FFavoritesWindow = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
   TTrayIcon* FTray = nullptr;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "browsing/tab/browser_tab.h"
@@ -20,6 +21,7 @@
 #include "ui/favorites/add_favorite_dialog.h"
 #include "ui/favorites/bookmark_dialogs.h"
 #include "ui/favorites/favorites_menu.h"
+#include "ui/favorites/favorites_popup.h"
 #include "ui/favorites/links_bar.h"
 #include "ui/favorites/organize_dialog.h"
 #include "ui/item_menu/item_menu.h"
@@ -63,6 +65,7 @@ void TfrmMain::BuildFavorites(QVBoxLayout* bars) {
       {TCommand::ExportFavorites, [this] {
          ExportFavoritesInteractive(this, FFavoritesMenu->Folder(), LinksFolderOf(FFavoritesMenu->Folder()));
        }},
+      {TCommand::ShowFavorites, [this] { ShowFavoritesWindow(); }},
       {TCommand::OpenFavoritesMenu, [this] { FMenuBar->Popup(TMenuId::Favorites); }},
       {TCommand::ViewLinksBar, [this] { ToggleBand(TCommand::ViewLinksBar); }},
   };
@@ -157,4 +160,22 @@ void TfrmMain::OrganizeFavorites() {
   }
   TfrmOrganizeFavorites dialog(folder, FavoritesItemHost(), this);
   dialog.exec();
+}
+
+// The favorites window opens under the toolbar's Favorites button (under
+// the window's top left corner when the button is hidden).
+void TfrmMain::ShowFavoritesWindow() {
+  if (FFavoritesMenu->Folder().isEmpty()) {
+    TellFavoritesProblem(this, Language().GetText(QStringLiteral("FAVORITES"), QStringLiteral("NoFavoritesFolder")));
+    return;
+  }
+  if (!FFavoritesWindow) {
+    FFavoritesWindow = new TfrmFavorites(FFavoritesMenu->Folder(), FavoritesItemHost(), this);
+    connect(FFavoritesWindow, &TfrmFavorites::AddRequested, this, [this] { AddToFavorites(GetActivePage()); });
+    connect(FFavoritesWindow, &TfrmFavorites::OrganizeRequested, this, &TfrmMain::OrganizeFavorites);
+  }
+  const QWidget* button = tbMain->widgetForAction(FCommands->Action(TCommand::ShowFavorites));
+  const QPoint at = button && button->isVisible() ? button->mapToGlobal(QPoint(0, button->height()))
+                                                  : mapToGlobal(QPoint(0, pnlTop->height()));
+  FFavoritesWindow->PopupAt(at);
 }

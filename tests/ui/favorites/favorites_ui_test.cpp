@@ -21,6 +21,7 @@
 #include "support/wait_for.h"
 #include "ui/favorites/add_favorite_dialog.h"
 #include "ui/favorites/favorites_menu.h"
+#include "ui/favorites/favorites_popup.h"
 #include "ui/favorites/organize_dialog.h"
 #include "ui/favorites/links_bar.h"
 #include "ui/item_menu/item_menu.h"
@@ -241,4 +242,25 @@ TEST_F(FavoritesUiTest, OrganizeRenamesMovesDeletesAndMakesFolders) {
   AnswerNextInput("Sub");
   press("btnNewFolder");
   EXPECT_TRUE(QFileInfo(FFav.Path("Work/Sub")).isDir()) << "a new folder beside the selected favorite";
+}
+
+TEST_F(FavoritesUiTest, TheFavoritesWindowOpensAFavoriteAndHides) {
+  FFav.Shortcut("Work/Page.url", "http://page.example/");
+  QStringList opened;
+  TItemHost host;
+  host.OpenAddress = [&](const QString& address, bool newTab) { opened << address + (newTab ? " new" : " same"); };
+  TfrmFavorites window(FFav.Root(), host, nullptr);
+  window.PopupAt(QPoint(10, 10));
+  QTreeView* tree = window.Tree();
+  const QAbstractItemModel* model = tree->model();
+  ASSERT_TRUE(WaitFor([&] { return model->rowCount(tree->rootIndex()) == 1; }, 5000));
+  const QModelIndex work = model->index(0, 0, tree->rootIndex());
+  window.Activate(work);
+  EXPECT_TRUE(tree->isExpanded(work)) << "a click opens a folder";
+  ASSERT_TRUE(WaitFor([&] { return model->rowCount(work) == 1; }, 5000));
+  const QModelIndex page = model->index(0, 0, work);
+  EXPECT_EQ(page.data().toString(), "Page") << "favorites by name";
+  window.Activate(page);
+  EXPECT_EQ(opened, QStringList({"http://page.example/ new"}));
+  EXPECT_FALSE(window.isVisible());
 }

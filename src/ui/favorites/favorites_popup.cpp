@@ -1,0 +1,146 @@
+#include "ui/favorites/favorites_popup.h"
+
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHBoxLayout>
+#include <QIdentityProxyModel>
+#include <QInputDialog>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "favorites/favorite_files.h"
+#include "settings/language.h"
+#include "settings/options.h"
+#include "ui/language/widget_translation.h"
+#include "util/errors.h"
+#include "util/internet_shortcut.h"
+
+namespace {
+// Favorites read by their names, without the ".url" of the file.
+class TFavoriteNames : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  QVariant data(const QModelIndex& index, int role) const override {
+    const QVariant value = QIdentityProxyModel::data(index, role);
+    if (role != Qt::DisplayRole || index.column() != 0) return value;
+    const QString name = value.toString();
+    return IsInternetShortcut(name) ? name.left(name.size() - 4) : value;
+  }
+};
+}  // namespace
+
+TfrmFavorites::TfrmFavorites(const QString& favoritesFolder, TItemHost host, QWidget* owner)
+    : QFrame(owner, Qt::Popup), FRoot(favoritesFolder), FHost(std::move(host)), FModel(new QFileSystemModel(this)),
+      FTree(new QTreeView(this)) {
+  setObjectName(QStringLiteral("frmFavorites"));
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  FModel->setReadOnly(false);
+  FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
+  auto* names = new TFavoriteNames(this);
+  names->setSourceModel(FModel);
+  FTree->setObjectName(QStringLiteral("tvFavorites"));
+  FTree->setModel(names);
+  FTree->setRootIndex(names->mapFromSource(FModel->setRootPath(FRoot)));
+  for (int column = 1; column < FModel->columnCount(); ++column) FTree->hideColumn(column);
+  FTree->setHeaderHidden(true);
+  FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  FTree->setDragDropMode(QAbstractItemView::DragDrop);
+  FTree->setDefaultDropAction(Qt::MoveAction);
+  FTree->setExpandsOnDoubleClick(false);
+  FTree->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FTree, &QTreeView::clicked, this, &TfrmFavorites::Activate);
+  connect(FTree, &QTreeView::expanded, this, &TfrmFavorites::CollapseSiblings);
+  connect(FTree, &QTreeView::customContextMenuRequested, this, [this, names](const QPoint& pos) {
+    const QModelIndex index = names->mapToSource(FTree->indexAt(pos));
+    ShowItemMenu(index.isValid() ? FModel->filePath(index) : FRoot, this, FTree->viewport()->mapToGlobal(pos), FHost);
+  });
+
+  auto* tools = new QHBoxLayout;
+  tools->setSpacing(2);
+  const auto tool = [&](const char* name, const char* key, const std::function<void()>& run) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromLatin1(key));
+    button->setAutoRaise(true);
+    connect(button, &QToolButton::clicked, this, run);
+    tools->addWidget(button);
+  };
+  tool("btnAdd", "__Add", [this] {
+    hide();
+    Q_EMIT AddRequested();
+  });
+  tool("btnOrganize", "__Organize", [this] {
+    hide();
+    Q_EMIT OrganizeRequested();
+  });
+  tool("btnNewFolder", "__NewFolder", [this] { NewFolder(); });
+  tool("btnRefresh", "__Refresh", [this] {
+    FModel->setRootPath(QString());
+    FTree->setRootIndex(static_cast<QIdentityProxyModel*>(FTree->model())->mapFromSource(FModel->setRootPath(FRoot)));
+  });
+  tools->addStretch();
+  tool("btnClose", "__Close", [this] { hide(); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->addLayout(tools);
+  layout->addWidget(FTree, 1);
+  resize(Options().GetInt(TIntOption::FavoritesWidth), Options().GetInt(TIntOption::FavoritesHeight));
+  TranslateForm(this, QStringLiteral("FAVORITES_POPUP"));
+}
+
+TfrmFavorites::~TfrmFavorites() {
+  Options().SetInt(TIntOption::FavoritesWidth, width());
+  Options().SetInt(TIntOption::FavoritesHeight, height());
+}
+
+void TfrmFavorites::PopupAt(const QPoint& globalPos) {
+  move(globalPos);
+  show();
+  FTree->setFocus();
+}
+
+void TfrmFavorites::Activate(const QModelIndex& viewIndex) {
+  const QModelIndex index = static_cast<QIdentityProxyModel*>(FTree->model())->mapToSource(viewIndex);
+  if (!index.isValid()) return;
+  if (FModel->isDir(index)) {
+    FTree->setExpanded(viewIndex, !FTree->isExpanded(viewIndex));
+    return;
+  }
+  const QString path = FModel->filePath(index);
+  if (IsInternetShortcut(path)) {
+    const QString target = ShortcutTarget(path);
+    if (!target.isEmpty() && FHost.OpenAddress) FHost.OpenAddress(target, Options().GetBool(TBoolOption::FavoritesNewWin));
+  } else if (FHost.OpenFile) {
+    FHost.OpenFile(path);
+  }
+  hide();
+}
+
+// With automatic expanding only one folder of a level is open at a time.
+void TfrmFavorites::CollapseSiblings(const QModelIndex& index) {
+  if (!Options().GetBool(TBoolOption::KBAutoExpand)) return;
+  const QAbstractItemModel* model = FTree->model();
+  for (int row = 0; row < model->rowCount(index.parent()); ++row) {
+    const QModelIndex sibling = model->index(row, 0, index.parent());
+    if (sibling != index && FTree->isExpanded(sibling)) FTree->collapse(sibling);
+  }
+}
+
+void TfrmFavorites::NewFolder() {
+  const QString key = QStringLiteral("FAVORITES");
+  bool ok = false;
+  const QString name = QInputDialog::getText(this, Language().GetText(key, QStringLiteral("NewFolderCaption")),
+                                             Language().GetText(key, QStringLiteral("NewFolderPrompt")),
+                                             QLineEdit::Normal, Language().GetText(key, QStringLiteral("NewFolderName")), &ok);
+  if (!ok || name.trimmed().isEmpty()) return;
+  const QModelIndex current = static_cast<QIdentityProxyModel*>(FTree->model())->mapToSource(FTree->currentIndex());
+  const QString selected = current.isValid() ? FModel->filePath(current) : FRoot;
+  const QString parent = QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath();
+  try {
+    MakeFavoritesFolder(parent, name);
+  } catch (const EFileError& error) {
+    TellFavoritesProblem(this, error.Message());
+  }
+}
