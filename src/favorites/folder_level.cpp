@@ -14,14 +14,13 @@ void SortByCaption(QList<TFolderEntry>& entries) {
   });
 }
 
-QString MenuCaption(const QString& name, const TLevelOptions& options) {
-  const QString shortened = ShortenCaption(name);
-  return options.LinksForm ? shortened : EscapeAmpersands(shortened);
-}
+// Menus and buttons take "&" for an accelerator mark, so captions double it;
+// the links bar's hints carry the name as it is.
+QString MenuCaption(const QString& name) { return EscapeAmpersands(ShortenCaption(name)); }
 
 TFolderEntry FolderEntry(const QFileInfo& info, const TLevelOptions& options) {
   const QString path = info.absoluteFilePath();
-  return {TEntryKind::Folder, MenuCaption(info.fileName(), options), options.LinksForm ? path : QString(), path};
+  return {TEntryKind::Folder, MenuCaption(info.fileName()), options.LinksForm ? path : QString(), path};
 }
 
 // The caption drops the real extension, however long: "readme.html" reads
@@ -29,9 +28,9 @@ TFolderEntry FolderEntry(const QFileInfo& info, const TLevelOptions& options) {
 TFolderEntry FileEntry(const QFileInfo& info, const TLevelOptions& options) {
   const QString path = info.absoluteFilePath();
   const QString stem = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-  const QString caption = MenuCaption(stem, options);
   const QString target = IsInternetShortcut(path) ? ShortcutTarget(path) : path;
-  return {TEntryKind::File, caption, options.LinksForm ? caption + QStringLiteral("\r\n") + target : target, path};
+  const QString hint = options.LinksForm ? ShortenCaption(stem) + QStringLiteral("\r\n") + target : target;
+  return {TEntryKind::File, MenuCaption(stem), hint, path};
 }
 }  // namespace
 

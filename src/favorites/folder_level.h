@@ -25,16 +25,16 @@ struct TFolderEntry {
 
 struct TLevelOptions {
   bool ShowOpenAll = false;  // Open all and a separator first
-  // The links bar's form: ampersands not doubled, file hints carry their
-  // caption before the target, folder hints their path.
+  // The links bar's form: file hints carry their name (shortened, "&" as it
+  // is) before the target, folder hints their path.
   bool LinksForm = false;
 };
 
 // The entries of one folder: Open all (when asked), then the subfolders,
 // then the files (hidden ones are not listed), each group sorted by caption
 // without regard to letter case. A caption is the shortened name (a file's
-// without its extension); in menus "&" is doubled. A missing folder gives
-// only the Open-all entries.
+// without its extension) with "&" doubled. A missing folder gives only the
+// Open-all entries.
 QList<TFolderEntry> ReadFolderLevel(const QString& folder, const TLevelOptions& options);
 
 // The part of an entry's hint that is its target: the text after the first

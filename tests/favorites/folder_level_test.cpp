@@ -49,7 +49,7 @@ TEST(FolderLevelTest, MenuEntriesAreFoldersThenFilesWithMenuCaptions) {
   EXPECT_EQ(Described(ReadFolderLevel(fav.Path("gone"), {})), QStringList());
 }
 
-// The links bar's form: captions as they are, targets after the caption.
+// The links bar's form: targets after the name as it is.
 TEST(FolderLevelTest, LinksFormCarriesCaptionAndTargetInTheHint) {
   TFavoritesFixture fav;
   fav.Folder("News");
@@ -59,7 +59,7 @@ TEST(FolderLevelTest, LinksFormCarriesCaptionAndTargetInTheHint) {
   EXPECT_EQ(Described(ReadFolderLevel(fav.Root(), {.ShowOpenAll = true, .LinksForm = true})),
             QStringList({"[open all] " + fav.Root(), "-", "[News] " + fav.Path("News"),
                          "Home -> Home|http://home.example/", "My Site -> My Site|http://my.example/",
-                         "R&D -> R&D|http://rd.example/"}));
+                         "R&&D -> R&D|http://rd.example/"}));
   EXPECT_EQ(LaunchTarget("My Site\r\nhttp://my.example/"), "http://my.example/");
   EXPECT_EQ(LaunchTarget("a\r\nb\r\nc"), "b\r\nc");
   EXPECT_EQ(LaunchTarget("http://plain/"), "http://plain/");

@@ -3,7 +3,6 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QToolButton>
 #include <QTreeView>
@@ -11,37 +10,24 @@
 
 #include "favorites/favorite_files.h"
 #include "settings/language.h"
+#include "ui/favorites/favorite_names.h"
 #include "settings/options.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 #include "util/internet_shortcut.h"
 
-namespace {
-// Favorites read by their names, without the ".url" of the file.
-class TFavoriteNames : public QIdentityProxyModel {
- public:
-  using QIdentityProxyModel::QIdentityProxyModel;
-  QVariant data(const QModelIndex& index, int role) const override {
-    const QVariant value = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole || index.column() != 0) return value;
-    const QString name = value.toString();
-    return IsInternetShortcut(name) ? name.left(name.size() - 4) : value;
-  }
-};
-}  // namespace
 
 TfrmFavorites::TfrmFavorites(const QString& favoritesFolder, TItemHost host, QWidget* owner)
     : QFrame(owner, Qt::Popup), FRoot(favoritesFolder), FHost(std::move(host)), FModel(new QFileSystemModel(this)),
-      FTree(new QTreeView(this)) {
+      FNames(new TFavoriteNames(this)), FTree(new QTreeView(this)) {
   setObjectName(QStringLiteral("frmFavorites"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   FModel->setReadOnly(false);
   FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  auto* names = new TFavoriteNames(this);
-  names->setSourceModel(FModel);
+  FNames->setSourceModel(FModel);
   FTree->setObjectName(QStringLiteral("tvFavorites"));
-  FTree->setModel(names);
-  FTree->setRootIndex(names->mapFromSource(FModel->setRootPath(FRoot)));
+  FTree->setModel(FNames);
+  FTree->setRootIndex(FNames->mapFromSource(FModel->setRootPath(FRoot)));
   for (int column = 1; column < FModel->columnCount(); ++column) FTree->hideColumn(column);
   FTree->setHeaderHidden(true);
   FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,8 +37,8 @@ TfrmFavorites::TfrmFavorites(const QString& favoritesFolder, TItemHost host, QWi
   FTree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FTree, &QTreeView::clicked, this, &TfrmFavorites::Activate);
   connect(FTree, &QTreeView::expanded, this, &TfrmFavorites::CollapseSiblings);
-  connect(FTree, &QTreeView::customContextMenuRequested, this, [this, names](const QPoint& pos) {
-    const QModelIndex index = names->mapToSource(FTree->indexAt(pos));
+  connect(FTree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QModelIndex index = FNames->mapToSource(FTree->indexAt(pos));
     ShowItemMenu(index.isValid() ? FModel->filePath(index) : FRoot, this, FTree->viewport()->mapToGlobal(pos), FHost);
   });
 
@@ -77,7 +63,7 @@ TfrmFavorites::TfrmFavorites(const QString& favoritesFolder, TItemHost host, QWi
   tool("btnNewFolder", "__NewFolder", [this] { NewFolder(); });
   tool("btnRefresh", "__Refresh", [this] {
     FModel->setRootPath(QString());
-    FTree->setRootIndex(static_cast<QIdentityProxyModel*>(FTree->model())->mapFromSource(FModel->setRootPath(FRoot)));
+    FTree->setRootIndex(FNames->mapFromSource(FModel->setRootPath(FRoot)));
   });
   tools->addStretch();
   tool("btnClose", "__Close", [this] { hide(); });
@@ -102,7 +88,7 @@ void TfrmFavorites::PopupAt(const QPoint& globalPos) {
 }
 
 void TfrmFavorites::Activate(const QModelIndex& viewIndex) {
-  const QModelIndex index = static_cast<QIdentityProxyModel*>(FTree->model())->mapToSource(viewIndex);
+  const QModelIndex index = FNames->mapToSource(viewIndex);
   if (!index.isValid()) return;
   if (FModel->isDir(index)) {
     FTree->setExpanded(viewIndex, !FTree->isExpanded(viewIndex));
@@ -135,7 +121,7 @@ void TfrmFavorites::NewFolder() {
                                              Language().GetText(key, QStringLiteral("NewFolderPrompt")),
                                              QLineEdit::Normal, Language().GetText(key, QStringLiteral("NewFolderName")), &ok);
   if (!ok || name.trimmed().isEmpty()) return;
-  const QModelIndex current = static_cast<QIdentityProxyModel*>(FTree->model())->mapToSource(FTree->currentIndex());
+  const QModelIndex current = FNames->mapToSource(FTree->currentIndex());
   const QString selected = current.isValid() ? FModel->filePath(current) : FRoot;
   const QString parent = QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath();
   try {

@@ -7,6 +7,7 @@
 
 class QFileSystemModel;
 class QTreeView;
+class TFavoriteNames;
 
 // The favorites window: a borderless pop-up under the toolbar's Favorites
 // button with the favorites folder as a tree (favorites shown by name,
@@ -38,5 +39,6 @@ class TfrmFavorites : public QFrame {
   QString FRoot;
   TItemHost FHost;
   QFileSystemModel* FModel;
+  TFavoriteNames* FNames;
   QTreeView* FTree;
 };

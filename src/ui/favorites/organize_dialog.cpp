@@ -12,6 +12,7 @@
 
 #include "favorites/favorite_files.h"
 #include "settings/language.h"
+#include "ui/favorites/favorite_names.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 #include "util/internet_shortcut.h"
@@ -24,7 +25,7 @@ QString Text(const char* key) { return Language().GetText(kSection, QString::fro
 
 TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TItemHost host, QWidget* owner)
     : QDialog(owner), FRoot(favoritesFolder), FHost(std::move(host)), FModel(new QFileSystemModel(this)),
-      FTree(new QTreeView(this)) {
+      FNames(new TFavoriteNames(this)), FTree(new QTreeView(this)) {
   setObjectName(QStringLiteral("frmOrganizeFavorites"));
   setWindowTitle(QStringLiteral("__OrganizeCaption"));
   if (!FHost.OpenFile) FHost.OpenFile = [](const QString&) {};
@@ -32,10 +33,10 @@ TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TIt
   // changed through Rename only, which keeps the extension.
   FModel->setReadOnly(false);
   FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  const QModelIndex root = FModel->setRootPath(FRoot);
+  FNames->setSourceModel(FModel);
   FTree->setObjectName(QStringLiteral("tvFavorites"));
-  FTree->setModel(FModel);
-  FTree->setRootIndex(root);
+  FTree->setModel(FNames);
+  FTree->setRootIndex(FNames->mapFromSource(FModel->setRootPath(FRoot)));
   for (int column = 1; column < FModel->columnCount(); ++column) FTree->hideColumn(column);
   FTree->setHeaderHidden(true);
   FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -43,10 +44,11 @@ TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TIt
   FTree->setDefaultDropAction(Qt::MoveAction);
   FTree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FTree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
-    if (!FModel->isDir(index)) Open(FModel->filePath(index));
+    const QModelIndex entry = FNames->mapToSource(index);
+    if (!FModel->isDir(entry)) Open(FModel->filePath(entry));
   });
   connect(FTree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {
-    const QModelIndex index = FTree->indexAt(pos);
+    const QModelIndex index = FNames->mapToSource(FTree->indexAt(pos));
     ShowItemMenu(index.isValid() ? FModel->filePath(index) : FRoot, this, FTree->viewport()->mapToGlobal(pos), FHost);
   });
 
@@ -85,11 +87,13 @@ TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TIt
 }
 
 QString TfrmOrganizeFavorites::SelectedPath() const {
-  const QModelIndex index = FTree->currentIndex();
+  const QModelIndex index = FNames->mapToSource(FTree->currentIndex());
   return index.isValid() ? FModel->filePath(index) : FRoot;
 }
 
-void TfrmOrganizeFavorites::Select(const QString& path) { FTree->setCurrentIndex(FModel->index(path)); }
+void TfrmOrganizeFavorites::Select(const QString& path) {
+  FTree->setCurrentIndex(FNames->mapFromSource(FModel->index(path)));
+}
 
 void TfrmOrganizeFavorites::NewFolder() {
   bool ok = false;

@@ -7,6 +7,7 @@
 
 class QFileSystemModel;
 class QTreeView;
+class TFavoriteNames;
 
 // Organize Favorites: the favorites folder as a tree. Entries move by drag
 // and drop; New Folder, Rename (the extension is kept), Delete (to the
@@ -18,6 +19,7 @@ class TfrmOrganizeFavorites : public QDialog {
   TfrmOrganizeFavorites(const QString& favoritesFolder, TItemHost host, QWidget* owner);
 
   QTreeView* Tree() const { return FTree; }
+  QFileSystemModel* Model() const { return FModel; }
   // The selected entry's path; the favorites folder when none is selected.
   QString SelectedPath() const;
   void Select(const QString& path);
@@ -29,5 +31,6 @@ class TfrmOrganizeFavorites : public QDialog {
   QString FRoot;
   TItemHost FHost;
   QFileSystemModel* FModel;
+  TFavoriteNames* FNames;
   QTreeView* FTree;
 };

@@ -218,9 +218,16 @@ TEST_F(FavoritesUiTest, OrganizeRenamesMovesDeletesAndMakesFolders) {
   FFav.Shortcut("Old.url", "http://old.example/");
   FFav.Folder("Work");
   TfrmOrganizeFavorites dialog(FFav.Root(), {}, nullptr);
-  auto* model = qobject_cast<QFileSystemModel*>(dialog.Tree()->model());
-  ASSERT_TRUE(model);
+  QFileSystemModel* model = dialog.Model();
+  QAbstractItemModel* shown = dialog.Tree()->model();
   ASSERT_TRUE(WaitFor([&] { return model->rowCount(model->index(FFav.Root())) == 3; }, 5000));
+  const auto row = [&](const QString& relative) {
+    for (int r = 0; r < shown->rowCount(dialog.Tree()->rootIndex()); ++r)
+      if (shown->index(r, 0, dialog.Tree()->rootIndex()).data().toString() == relative)
+        return shown->index(r, 0, dialog.Tree()->rootIndex());
+    return QModelIndex();
+  };
+  EXPECT_TRUE(row("Home").isValid()) << "favorites by name";
   const auto press = [&](const char* button) { dialog.findChild<QPushButton*>(button)->click(); };
 
   dialog.Select(FFav.Path("Home.url"));
@@ -228,9 +235,9 @@ TEST_F(FavoritesUiTest, OrganizeRenamesMovesDeletesAndMakesFolders) {
   press("btnRename");
   EXPECT_TRUE(QFileInfo::exists(FFav.Path("Start.url")));
 
-  ASSERT_TRUE(WaitFor([&] { return model->index(FFav.Path("Start.url")).isValid(); }, 5000));
-  std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(FFav.Path("Start.url"))}));
-  EXPECT_TRUE(model->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, model->index(FFav.Path("Work"))));
+  ASSERT_TRUE(WaitFor([&] { return row("Start").isValid(); }, 5000));
+  std::unique_ptr<QMimeData> dragged(shown->mimeData({row("Start")}));
+  EXPECT_TRUE(shown->dropMimeData(dragged.get(), Qt::MoveAction, -1, 0, row("Work")));
   EXPECT_EQ(ShortcutTarget(FFav.Path("Work/Start.url")), "http://home.example/");
   EXPECT_FALSE(QFileInfo::exists(FFav.Path("Start.url")));
 
