@@ -3,16 +3,15 @@
 #include <QDir>
 
 #include "platform/registry.h"
+#include "platform/registry_paths.h"
 #include "settings/data_files.h"
 
 namespace {
-constexpr char kToolbarKey[] = "Software\\Microsoft\\Internet Explorer\\Toolbar";
-
 // A folder name from the registry: one plain name, never a path that leads
 // elsewhere.
 QString LinksFolderName() {
   const QString name =
-      Registry().CurrentUser().ReadString(kToolbarKey, QStringLiteral("LinksFolderName")).value_or(QString()).trimmed();
+      Registry().CurrentUser().ReadString(RegistryPaths::kEngineToolbarKey, QStringLiteral("LinksFolderName")).value_or(QString()).trimmed();
   if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')))
     return QStringLiteral("Links");
   return name;

@@ -17,4 +17,5 @@ inline constexpr char kShellFolders[] =
 inline constexpr char kEngineKey[] = "Software\\Microsoft\\Internet Explorer";        // local machine: Version
 inline constexpr char kEngineMainKey[] = "Software\\Microsoft\\Internet Explorer\\Main";  // current user: Start Page
 inline constexpr char kTypedUrlsKey[] = "Software\\Microsoft\\Internet Explorer\\TypedUrls";
+inline constexpr char kEngineToolbarKey[] = "Software\\Microsoft\\Internet Explorer\\Toolbar";  // current user: LinksFolderName
 }  // namespace RegistryPaths

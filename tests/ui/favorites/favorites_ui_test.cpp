@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QFileSystemModel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTreeView>
@@ -119,6 +120,21 @@ TEST_F(FavoritesUiTest, MenusFillFromTheFolderWhenTheyFirstOpen) {
   root.actions()[2]->trigger();
   EXPECT_EQ(chosen, QStringList({"http://att.example/", readme}));
   EXPECT_EQ(openAll, QStringList({FFav.Path("News"), FFav.Root()}));
+
+  // A right click on an entry closes the menus and asks for the entry's
+  // item menu.
+  QStringList wanted;
+  QObject::connect(&menu.Filler(), &TFolderMenuFiller::ItemMenuRequested,
+                   [&](const QString& path, const QPoint&) { wanted << path; });
+  news->popup(QPoint(0, 0));
+  const QPoint onDaily = news->actionGeometry(news->actions()[2]).center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, onDaily, news->mapToGlobal(onDaily), Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(news, &click);
+  }
+  EXPECT_TRUE(WaitFor([&] { return !wanted.isEmpty(); }, 5000));
+  EXPECT_EQ(wanted, QStringList({FFav.Path("News/Daily.url")}));
+  EXPECT_FALSE(news->isVisible());
 
   // A change in the folder makes the menu stale; it is built again before
   // it shows, without Open all when the option is off.
