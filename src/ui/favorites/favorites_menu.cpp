@@ -23,7 +23,6 @@ TFavoritesMenu::TFavoritesMenu(QMenu* root, QAction* addFavorite, QAction* organ
     if (FStale) Rebuild();
   });
   SetStyle(FFiller->Style());
-  MarkStale();
 }
 
 void TFavoritesMenu::SetFolder(const QString& folder) {

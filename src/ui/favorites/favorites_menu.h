@@ -29,7 +29,6 @@ class TFavoritesMenu : public QObject {
   bool IsStale() const { return FStale; }
   void Rebuild();
 
-  QMenu* Root() const { return FRoot; }
   TFolderMenuFiller& Filler() { return *FFiller; }
 
   // The number of fixed entries before the folder's content.

@@ -8,10 +8,6 @@
 #include "favorites/folder_level.h"
 #include "platform/folder_watcher.h"
 
-namespace {
-constexpr char kPathProperty[] = "vkLinkPath";
-}  // namespace
-
 TLinksBar::TLinksBar(QWidget* parent) : QToolBar(parent), FFiller(new TFolderMenuFiller(this)), FWatcher(new TFolderWatcher(this)) {
   setObjectName(QStringLiteral("tbLinks"));
   setWindowTitle(QStringLiteral("~~Links"));
@@ -59,11 +55,9 @@ void TLinksBar::Rebuild() {
         QAction* button = addAction(submenu->icon(), submenu->title());
         button->setMenu(submenu);
         button->setData(entry->data());
-        button->setProperty(kPathProperty, entry->data());
         if (auto* tool = qobject_cast<QToolButton*>(widgetForAction(button))) tool->setPopupMode(QToolButton::InstantPopup);
       } else {
         entry->setParent(this);
-        entry->setProperty(kPathProperty, entry->data());
         addAction(entry);
       }
     }
@@ -79,7 +73,7 @@ QStringList TLinksBar::ButtonCaptions() const {
 
 void TLinksBar::contextMenuEvent(QContextMenuEvent* event) {
   const QAction* action = actionAt(event->pos());
-  const QString path = action ? action->property(kPathProperty).toString() : QString();
+  const QString path = action ? action->data().toString() : QString();
   Q_EMIT ItemMenuRequested(path.isEmpty() ? FFolder : path, event->globalPos());
   event->accept();
 }

@@ -27,8 +27,6 @@ class TItemMenu : public QMenu {
  public:
   TItemMenu(const QString& path, TItemHost host, QWidget* owner, const QList<QAction*>& extra = {});
 
-  const QString& Path() const { return FPath; }
-
  private:
   void Open(bool newTab);
   void CopyAddress();
