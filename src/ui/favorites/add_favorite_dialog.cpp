@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -99,20 +98,13 @@ QString TfrmAddFavorite::ChosenFolder() const {
 }
 
 void TfrmAddFavorite::NewFolder() {
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, Text("NewFolderCaption"), Text("NewFolderPrompt"), QLineEdit::Normal,
-                                             Text("NewFolderName"), &ok);
-  if (!ok || name.trimmed().isEmpty()) return;
   QTreeWidgetItem* parent = FFolders->currentItem() ? FFolders->currentItem() : FFolders->topLevelItem(0);
-  try {
-    const QString path = MakeFavoritesFolder(parent->data(0, kPathRole).toString(), name);
-    auto* child = new QTreeWidgetItem(parent, {QFileInfo(path).fileName()});
-    child->setData(0, kPathRole, path);
-    parent->setExpanded(true);
-    FFolders->setCurrentItem(child);
-  } catch (const EFileError& error) {
-    TellFavoritesProblem(this, error.Message());
-  }
+  const QString path = NewFavoritesFolder(this, parent->data(0, kPathRole).toString());
+  if (path.isEmpty()) return;
+  auto* child = new QTreeWidgetItem(parent, {QFileInfo(path).fileName()});
+  child->setData(0, kPathRole, path);
+  parent->setExpanded(true);
+  FFolders->setCurrentItem(child);
 }
 
 void TfrmAddFavorite::accept() {

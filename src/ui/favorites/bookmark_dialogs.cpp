@@ -19,8 +19,9 @@ constexpr qint64 kMaxBookmarkFileBytes = 64 * 1024 * 1024;
 QString Text(const char* key) { return Language().GetText(kSection, QString::fromLatin1(key)); }
 
 void Inform(QWidget* owner, const QString& caption, const QString& message) {
-  QMessageBox box(QMessageBox::Information, caption, message, QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::Information, caption, message, QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
+  box.addButton(Language().GetGlobalText(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box.exec();
 }
 }  // namespace

@@ -3,17 +3,13 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "favorites/favorite_files.h"
-#include "settings/language.h"
 #include "ui/favorites/favorite_names.h"
 #include "settings/options.h"
 #include "ui/language/widget_translation.h"
-#include "util/errors.h"
 #include "util/internet_shortcut.h"
 
 
@@ -115,18 +111,7 @@ void TfrmFavorites::CollapseSiblings(const QModelIndex& index) {
 }
 
 void TfrmFavorites::NewFolder() {
-  const QString key = QStringLiteral("FAVORITES");
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, Language().GetText(key, QStringLiteral("NewFolderCaption")),
-                                             Language().GetText(key, QStringLiteral("NewFolderPrompt")),
-                                             QLineEdit::Normal, Language().GetText(key, QStringLiteral("NewFolderName")), &ok);
-  if (!ok || name.trimmed().isEmpty()) return;
   const QModelIndex current = FNames->mapToSource(FTree->currentIndex());
   const QString selected = current.isValid() ? FModel->filePath(current) : FRoot;
-  const QString parent = QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath();
-  try {
-    MakeFavoritesFolder(parent, name);
-  } catch (const EFileError& error) {
-    TellFavoritesProblem(this, error.Message());
-  }
+  NewFavoritesFolder(this, QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath());
 }

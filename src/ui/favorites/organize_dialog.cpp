@@ -5,23 +5,13 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "favorites/favorite_files.h"
-#include "settings/language.h"
 #include "ui/favorites/favorite_names.h"
 #include "ui/language/widget_translation.h"
-#include "util/errors.h"
 #include "util/internet_shortcut.h"
-
-namespace {
-const QString kSection = QStringLiteral("FAVORITES");
-
-QString Text(const char* key) { return Language().GetText(kSection, QString::fromLatin1(key)); }
-}  // namespace
 
 TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TItemHost host, QWidget* owner)
     : QDialog(owner), FRoot(favoritesFolder), FHost(std::move(host)), FModel(new QFileSystemModel(this)),
@@ -96,17 +86,10 @@ void TfrmOrganizeFavorites::Select(const QString& path) {
 }
 
 void TfrmOrganizeFavorites::NewFolder() {
-  bool ok = false;
-  const QString name = QInputDialog::getText(this, Text("NewFolderCaption"), Text("NewFolderPrompt"), QLineEdit::Normal,
-                                             Text("NewFolderName"), &ok);
-  if (!ok || name.trimmed().isEmpty()) return;
   const QString selected = SelectedPath();
-  const QString parent = QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath();
-  try {
-    Select(MakeFavoritesFolder(parent, name));
-  } catch (const EFileError& error) {
-    TellFavoritesProblem(this, error.Message());
-  }
+  const QString path =
+      NewFavoritesFolder(this, QFileInfo(selected).isDir() ? selected : QFileInfo(selected).absolutePath());
+  if (!path.isEmpty()) Select(path);
 }
 
 void TfrmOrganizeFavorites::Open(const QString& path) {

@@ -26,14 +26,27 @@ const QString kSection = QStringLiteral("FAVORITES");
 
 QString Text(const char* key) { return Language().GetText(kSection, QString::fromLatin1(key)); }
 
+// One line of text asked for, with the buttons in the program's language.
+// Empty when cancelled.
+QString AskText(QWidget* owner, const QString& caption, const QString& prompt, const QString& proposed) {
+  QInputDialog dialog(owner);
+  dialog.setWindowTitle(caption);
+  dialog.setLabelText(prompt);
+  dialog.setTextValue(proposed);
+  dialog.setOkButtonText(Language().GetGlobalText(QStringLiteral("OK")));
+  dialog.setCancelButtonText(Language().GetGlobalText(QStringLiteral("Cancel")));
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+}
+
 // A text of the section with "%s" standing for `what`.
 QString TextAbout(const char* key, const QString& what) { return Text(key).replace(QStringLiteral("%s"), what); }
 }  // namespace
 
 void TellFavoritesProblem(QWidget* owner, const QString& message) {
   QMessageBox box(QMessageBox::Warning, Language().GetText(kSection, QStringLiteral("Caption")), message,
-                  QMessageBox::Ok, owner);
+                  QMessageBox::NoButton, owner);
   box.setTextFormat(Qt::PlainText);
+  box.addButton(Language().GetGlobalText(QStringLiteral("OK")), QMessageBox::AcceptRole);
   box.exec();
 }
 
@@ -91,13 +104,22 @@ bool ShowItemMenu(const QString& path, QWidget* owner, const QPoint& globalPos, 
 }
 
 bool RenameItem(QWidget* owner, const QString& path) {
-  bool ok = false;
-  const QString name = QInputDialog::getText(owner, Text("RenameCaption"), Text("RenamePrompt"), QLineEdit::Normal,
-                                             EditableName(path), &ok);
-  if (!ok || name.trimmed() == EditableName(path)) return false;
+  const QString name = AskText(owner, Text("RenameCaption"), Text("RenamePrompt"), EditableName(path));
+  if (name.trimmed().isEmpty() || name.trimmed() == EditableName(path)) return false;
   if (RenameKeepingExtension(path, name)) return true;
   Tell(owner, TextAbout("RenameFailed", name.trimmed()));
   return false;
+}
+
+QString NewFavoritesFolder(QWidget* owner, const QString& parent) {
+  const QString name = AskText(owner, Text("NewFolderCaption"), Text("NewFolderPrompt"), Text("NewFolderName"));
+  if (name.trimmed().isEmpty()) return {};
+  try {
+    return MakeFavoritesFolder(parent, name);
+  } catch (const EFileError& error) {
+    Tell(owner, error.Message());
+    return {};
+  }
 }
 
 bool DeleteItem(QWidget* owner, const QString& path) {

@@ -46,6 +46,10 @@ bool ShowItemMenu(const QString& path, QWidget* owner, const QPoint& globalPos, 
 // whether it was renamed.
 bool RenameItem(QWidget* owner, const QString& path);
 
+// Asks for a folder name and makes that folder in `parent`; a failure is
+// told. Answers the new folder's path, empty when cancelled or failed.
+QString NewFavoritesFolder(QWidget* owner, const QString& parent);
+
 // Moves the item to the desktop's trash; a failure is told.
 bool DeleteItem(QWidget* owner, const QString& path);
 
