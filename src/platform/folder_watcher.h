@@ -1,30 +1,41 @@
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
-class QFileSystemWatcher;
-
-// Watches a folder with all of its subfolders: a file or folder made,
-// renamed or removed anywhere in the tree (files are written by replacing
-// them, which their folder reports) emits Changed. A subfolder made later is
-// watched from then on; a root that does not exist yet is watched once it is
-// there and Rearm runs.
+// Tells when anything changes in a folder's whole subtree: a file or folder
+// added, removed or renamed, a file written. The watch re-arms itself on
+// new subfolders. A burst of changes (a copy of many files) is reported once,
+// a moment after it ends.
 class TFolderWatcher : public QObject {
   Q_OBJECT
  public:
   explicit TFolderWatcher(QObject* parent = nullptr);
 
-  void Watch(const QString& root);
-  // Watches every folder of the tree as it is now.
-  void Rearm();
+  // Watches this folder from now on; empty stops watching. A folder that
+  // does not exist (yet) is not watched; nothing fails.
+  void SetFolder(const QString& folder);
+  const QString& Folder() const { return FFolder; }
+
+  // While paused changes are not reported (the program's own rebuilds).
+  // Resuming does not report what happened meanwhile.
+  void Pause() { ++FPaused; }
+  void Resume();
+
+  // Time from the last change of a burst to the report, in milliseconds.
+  void SetDelay(int ms) { FDelay.setInterval(ms); }
 
  Q_SIGNALS:
   void Changed();
 
  private:
-  void FolderChanged();
+  void Rearm();
+  void Touched();
 
+  QString FFolder;
   QFileSystemWatcher* FWatcher;
-  QString FRoot;
+  QTimer FDelay;
+  int FPaused = 0;
 };

@@ -33,4 +33,5 @@ inline constexpr char kUserAgentPostPlatform[] =
 // Local machine: the Tools-menu entries other programs register, one subkey each.
 inline constexpr char kToolsExtensionsKey[] = "Software\\Microsoft\\Internet Explorer\\Extensions";
 inline constexpr char kSitePasswordsKey[] = "Software\\Microsoft\\Internet Explorer\\IntelliForms\\SPW";
+inline constexpr char kEngineToolbarKey[] = "Software\\Microsoft\\Internet Explorer\\Toolbar";  // current user: LinksFolderName
 }  // namespace RegistryPaths

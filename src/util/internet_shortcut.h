@@ -18,3 +18,14 @@ QString ShortcutTargetInText(const QByteArray& bytes);
 // What a text stands for: the target of the existing shortcut file it names,
 // else the text itself.
 QString WithShortcutResolved(const QString& text);
+
+// The shortcut text with its target set to `url`: the URL value of the
+// [InternetShortcut] section is replaced (or the section added) and every
+// other line of `existing` is kept. Line breaks in the address are escaped,
+// so an address can never add values of its own to the file.
+QByteArray ShortcutTextWithTarget(const QByteArray& existing, const QString& url);
+
+// Writes the shortcut file whole (a temporary file, then a rename), keeping
+// the other values of a shortcut already there. Throws EFileError when it
+// cannot be written.
+void WriteInternetShortcut(const QString& path, const QString& url);

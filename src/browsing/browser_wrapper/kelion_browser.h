@@ -56,9 +56,9 @@ class TKelionBrowser : public QWidget, private TWebBrowserHost {
   // The larger (+1) and smaller (-1) keys: the value read, moved, not limited.
   void ChangeTextSize(int step);
 
-  // Adding to the favorites belongs to the favorites layer, which has no
-  // dialog yet: the command is unavailable.
-  bool CanAddToFavorites() const { return false; }
+  // Whether the page can be kept as a favorite: it has an address other
+  // than the blank page. The favorites layer does the adding.
+  bool CanAddToFavorites() const;
 
   // Page files. The engine hands out the document's markup asynchronously, so
   // these answer through done, on the UI thread (possibly before they

@@ -1,5 +1,7 @@
 #include "browsing/browser_wrapper/kelion_browser.h"
 
+#include "util/url_strings.h"
+
 bool TKelionBrowser::ExecCommand(TDocumentCommand command) {
   if (!FBrowser->Document()) return false;
   if (command == TDocumentCommand::Find) FBrowser->setFocus();
@@ -15,3 +17,8 @@ int TKelionBrowser::TextSize() const { return FBrowser->TextSize(); }
 void TKelionBrowser::SetTextSize(int size) { FBrowser->SetTextSize(size); }
 
 void TKelionBrowser::ChangeTextSize(int step) { SetTextSize(TextSize() + step); }
+
+bool TKelionBrowser::CanAddToFavorites() const {
+  const QString address = FBrowser->LocationURL();
+  return !address.isEmpty() && address != kBlankAddress;
+}

@@ -19,12 +19,17 @@
 
 class QMenu;
 class QToolBar;
+class QVBoxLayout;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
 class TFolderWatcher;
 class TKelionGroupsMenu;
 class TGestureRouter;
+class TFavoritesMenu;
+class TLinksBar;
+class TfrmFavorites;
+struct TItemHost;
 class TMainInputFilter;
 class TMenuBar;
 class TPopupGuard;
@@ -260,6 +265,16 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void SendPageByMail();
   void BuildToolsExtensions();
   void RunToolsExtension(const TVKToolsMenuItem& entry);
+  // Favorites and the links bar (main_window_favorites.cpp).
+  void BuildFavorites(QVBoxLayout* bars);
+  TItemHost FavoritesItemHost();
+  void FavoriteMenuClick(const QString& hint);
+  void LaunchEntry(const QString& text);
+  void OpenAllFavorites(const QString& folder);
+  void ShowFavoriteItemMenu(const QString& path, const QPoint& globalPos);
+  void AddToFavorites(TBrowserTab* tab);
+  void OrganizeFavorites();
+  void ShowFavoritesWindow();
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -287,6 +302,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TMenuBar* FMenuBar = nullptr;
   QToolBar* tbMain = nullptr;
   QToolBar* tbAddressBar = nullptr;
+  TFavoritesMenu* FFavoritesMenu = nullptr;
+  TLinksBar* tbLinks = nullptr;
+  TfrmFavorites* FFavoritesWindow = nullptr;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
   TKelionGroupsMenu* FGroupsMenu = nullptr;

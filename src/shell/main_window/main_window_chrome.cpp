@@ -23,6 +23,7 @@
 #include "shell/tab_strip/vk_animate.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "shell/tab_strip/vk_status_bar.h"
+#include "ui/favorites/links_bar.h"
 
 void TfrmMain::BuildMenus() {
   FMenuBar = new TMenuBar(pnlTop);
@@ -73,6 +74,7 @@ void TfrmMain::BuildToolbars() {
   bars->addWidget(FMenuBar);
   bars->addWidget(tbMain);
   bars->addWidget(tbAddressBar);
+  BuildFavorites(bars);
 
   animLogo = new TVKAnimate;
   animLogo->setObjectName(QStringLiteral("animLogo"));
@@ -98,6 +100,8 @@ void TfrmMain::ApplyBandVisibility() {
   tbMain->setVisible(toolbar);
   tbAddressBar->setVisible(addressBar);
   sbStatus->setVisible(statusBar);
+  tbLinks->setVisible(options.GetBool(TBoolOption::ViewLinksBar));
+  FCommands->SetChecked(TCommand::ViewLinksBar, tbLinks->isVisibleTo(pnlTop));
   FCommands->SetChecked(TCommand::ViewMenuBar, menuBar);
   FCommands->SetChecked(TCommand::ViewToolbar, toolbar);
   FCommands->SetChecked(TCommand::ViewAddressBar, addressBar);
@@ -124,6 +128,9 @@ void TfrmMain::ToggleBand(TCommand command) {
       break;
     case TCommand::ViewStatusBar:
       options.SetBool(full ? TBoolOption::FullscreenStatusBar : TBoolOption::ViewStatusBar, on);
+      break;
+    case TCommand::ViewLinksBar:
+      options.SetBool(TBoolOption::ViewLinksBar, on);
       break;
     default:
       return;

@@ -41,7 +41,7 @@ void TfrmMain::BuildKelionGroups() {
   connect(FGroupsMenu, &TKelionGroupsMenu::GroupChosen, this, &TfrmMain::KelionGroupClick);
   FGroupsWatcher = new TFolderWatcher(this);
   connect(FGroupsWatcher, &TFolderWatcher::Changed, this, &TfrmMain::KelionGroupsChanged);
-  FGroupsWatcher->Watch(KelionGroupsFolder());
+  FGroupsWatcher->SetFolder(KelionGroupsFolder());
 
   const std::pair<TCommand, void (TfrmMain::*)()> handlers[] = {
       {TCommand::SaveAsKelionGroup, &TfrmMain::actSaveAsKelionGroupExecute},

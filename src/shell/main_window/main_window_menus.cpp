@@ -126,6 +126,9 @@ void TfrmMain::ShowTabContextMenu(TBrowserTab* tab, const QPoint& globalPos) {
                    });
   QObject::connect(addTo->addAction(QStringLiteral("__TabAddToPopupList")), &QAction::triggered, &menu,
                    [this, target] { AddTabToPopupList(target); });
+  QObject::connect(addTo->addAction(QStringLiteral("__MenuFavoritesAdd")), &QAction::triggered, &menu, [this, target] {
+    if (target) AddToFavorites(target);
+  });
   menu.addSeparator();
   if (!tabsOnTop) addClosingItems();
   TranslateMenu(&menu, QStringLiteral("MAIN"));

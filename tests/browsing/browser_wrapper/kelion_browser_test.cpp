@@ -145,11 +145,12 @@ TEST_F(KelionBrowserTest, PageCommandsNeedADocument) {
   EXPECT_FALSE(FWrapper->ExecCommand(TDocumentCommand::Copy));  // no document yet
   EXPECT_FALSE(FWrapper->QueryCommand(TDocumentCommand::Copy));
   EXPECT_TRUE(FControl->Commands().isEmpty());
+  EXPECT_FALSE(FWrapper->CanAddToFavorites()) << "no page yet";
   Open({"http://s/a"});
   EXPECT_TRUE(FWrapper->QueryCommand(TDocumentCommand::Copy));
   EXPECT_TRUE(FWrapper->ExecCommand(TDocumentCommand::PrintNoPrompt));
   EXPECT_EQ(FControl->Commands(), QStringList({"PrintNoPrompt"}));
-  EXPECT_FALSE(FWrapper->CanAddToFavorites());
+  EXPECT_TRUE(FWrapper->CanAddToFavorites());
 }
 
 TEST_F(KelionBrowserTest, TextSizeStepsAreLeftToTheControlToClamp) {

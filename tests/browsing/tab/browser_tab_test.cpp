@@ -410,6 +410,7 @@ TEST_F(BrowserTabTest, SmallerRules) {
 
   // The update check follows the first page of a named host, once.
   Load(tab, "http://localhost/");
+  EXPECT_TRUE(tab->CanAddToFavorites());
   EXPECT_TRUE(FOwner.LogOf({"TriggerUpdateCheck"}).isEmpty());
   Load(tab, "http://www.example.org/");
   Load(tab, "http://www.example.net/");
