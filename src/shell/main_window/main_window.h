@@ -146,6 +146,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void BuildTray();
   void ConnectCommands();
   void BuildSideBar();
+  void ConnectSideBarPages();
   void ShowSideBarPage(int page, bool toggle);
   void StoreSideBarOptions();
   void ApplyBandVisibility();

@@ -10,6 +10,7 @@
 #include "address/location_text.h"
 #include "address/url_templates.h"
 #include "browsing/tab/browser_tab.h"
+#include "browsing/url_history/history_store.h"
 #include "core/error_boundary.h"
 #include "integration/engine_info.h"
 #include "platform/launcher.h"
@@ -23,6 +24,7 @@
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
 #include "shell/chrome/toolbar_catalogue.h"
+#include "shell/main_window/history_completion.h"
 #include "shell/main_window/main_window.h"
 #include "ui/search_engines/search_engine_dialog.h"
 
@@ -42,8 +44,11 @@ void TfrmMain::BuildAddressBar() {
   cboAddress = FAddressBar->Box();
   // The reopen list offers the closed pages with their titles until the
   // history of visited pages is there to complete from.
-  FAddressBar->SetCompletionSource(
-      std::make_shared<TListCompletionSource>(nullptr, [this] { return FTabs->ClosedTabs(); }));
+  // Visited pages first, then recently closed tabs the history may not hold.
+  auto sources = std::make_shared<TCompletionSources>();
+  sources->Add(std::make_shared<THistoryCompletionSource>(UrlHistory()));
+  sources->Add(std::make_shared<TListCompletionSource>(nullptr, [this] { return FTabs->ClosedTabs(); }));
+  FAddressBar->SetCompletionSource(sources);
   BuildListMenus();
 }
 

@@ -14,9 +14,12 @@
 #include "shell/main_window/main_slider_host.h"
 #include "shell/main_window/main_window.h"
 #include "shell/tab_strip/vk_page_control.h"
+#include "ui/item_menu/item_menu.h"
+#include "sidebar/favorites_page.h"
 #include "sidebar/folder_tree.h"
 #include "sidebar/frm_slider.h"
 #include "sidebar/groups_page.h"
+#include "sidebar/search_page.h"
 #include "sidebar/slider_frame.h"
 
 TWebBrowser* TMainSliderHost::NewWindowForSearchPane() {
@@ -64,7 +67,26 @@ void TfrmMain::BuildSideBar() {
     FCommands->SetAvailable(command, true);
     connect(FCommands->Action(command), &QAction::triggered, this, [run = handler] { RunReportingErrors(run); });
   }
+  ConnectSideBarPages();
   ShowKelionBar(Options().GetBool(TBoolOption::ViewKelionBar));
+}
+
+// The pages' requests that other parts of the window answer: favorites'
+// dialogs and item menu, the groups' dialogs and menu, the search list.
+void TfrmMain::ConnectSideBarPages() {
+  TFavoritesPage* favorites = FSlider->FavoritesPage();
+  connect(favorites, &TFavoritesPage::AddFavoriteRequested, this, [this] { AddToFavorites(GetActivePage()); });
+  connect(favorites, &TFavoritesPage::OrganizeFavoritesRequested, this, &TfrmMain::OrganizeFavorites);
+  connect(favorites, &TFavoritesPage::ItemMenuRequested, this, [this](const QString& path, const QPoint& at) {
+    RunReportingErrors([&] { ShowItemMenu(path, this, at, FavoritesItemHost()); });
+  });
+  TGroupsPage* groups = FSlider->GroupsPage();
+  connect(groups, &TGroupsPage::OrganizeGroupRequested, this, &TfrmMain::OrganizeKelionGroup);
+  connect(groups, &TGroupsPage::SendGroupRequested, this, &TfrmMain::SendKelionGroup);
+  connect(groups, &TGroupsPage::GroupsChanged, this, [this] { KelionGroupsChanged(); });
+  connect(this, &TfrmMain::KelionGroupsFolderChanged, groups, &TGroupsPage::Reload);
+  connect(FSlider->SearchPage(), &TSearchPage::OrganizeSearchFavoritesRequested, this,
+          [this] { OrganizeList(TSearchListMode::SearchBar); });
 }
 
 void TfrmMain::ShowKelionBar(bool on) {

@@ -223,6 +223,24 @@ TEST_F(AddressBarTest, InlineCompletionSelectsWhatWasNotTyped) {
   EXPECT_EQ(Box().currentText(), "x");
 }
 
+// Pages visited in any tab, and never typed, come from the history of
+// visited pages, most visited first.
+TEST_F(AddressBarTest, DropDownCompletionOffersVisitedPagesFromTheHistory) {
+  Options().SetAutoCompleteStyle(TAutoCompleteStyle::acIE5);
+  Window().OpenLocation("http://docs.test/once", false);
+  Window().OpenLocation("http://docs.test/often", true);
+  Window().OpenLocation("http://docs.test/often", true);
+
+  Box().lineEdit()->selectAll();
+  Type("docs");
+  QCompleter* completer = Box().lineEdit()->completer();
+  ASSERT_NE(completer, nullptr);
+  QStringList offered;
+  for (int row = 0; row < completer->model()->rowCount(); ++row)
+    offered << completer->model()->index(row, 0).data(Qt::UserRole + 1).toString();
+  EXPECT_EQ(offered, QStringList({"http://docs.test/often", "http://docs.test/once"}));
+}
+
 // The newer style offers the typed addresses and the closed tabs with their
 // titles, and is off while the list is down.
 TEST_F(AddressBarTest, DropDownCompletionOffersTypedAndClosedPages) {

@@ -5,6 +5,7 @@
 #include <QAction>
 
 #include "browsing/engine/fake/fake_web_browser.h"
+#include "browsing/url_history/history_store.h"
 #include "cleanup/cleanup_run.h"
 #include "integration/typed_urls.h"
 #include "platform/folders.h"
@@ -35,5 +36,23 @@ TEST(MainWindowCleanup, TypedAddressesWipedWhileTheWindowRunsAreNeitherShownNorW
     window.close();
   }
   EXPECT_TRUE(LoadTypedUrls(25).isEmpty()) << "the window wrote the addresses back";
+  InstallLanguage(nullptr);
+}
+
+TEST(MainWindowCleanup, TheHistoryStepEmptiesTheHistoryTheWindowHoldsOpen) {
+  SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
+  InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
+  Options().SetBool(TBoolOption::ConfirmShutdown, false);
+  {
+    TfrmMain window;
+    window.OpenLocation("http://visited.test/", false);
+    ASSERT_EQ(UrlHistory().Find("visited").size(), 1);
+
+    TCleanupRun run;
+    ASSERT_TRUE(run.Start({TCleanupStep::History}, TWipeMethod::OnePass));
+    ASSERT_TRUE(WaitFor([&] { return run.State() == TCleanupState::Done; }));
+    EXPECT_TRUE(UrlHistory().Find("visited").isEmpty());
+    window.close();
+  }
   InstallLanguage(nullptr);
 }
