@@ -3,12 +3,11 @@
 // the address bar's queries over 20,000 addresses.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QTemporaryDir>
 #include <memory>
 
 #include "browsing/url_history/history_store.h"
+#include "run_benchmarks.h"
 
 namespace {
 constexpr int kAddresses = 20000;
@@ -79,18 +78,4 @@ void BM_TreeFirstLevel(benchmark::State& state) {
 BENCHMARK(BM_TreeFirstLevel)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir root;
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString folder = root.path() + "/" + QString::fromLatin1(name).toLower();
-    QDir().mkpath(folder);
-    qputenv(name, folder.toUtf8());
-  }
-  QFile::setPermissions(root.path() + "/xdg_runtime_dir", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

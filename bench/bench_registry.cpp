@@ -12,6 +12,7 @@
 
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
+#include "run_benchmarks.h"
 
 namespace {
 const QString kSettings = RegistryPaths::kSettingsKey;
@@ -65,13 +66,5 @@ BENCHMARK(BM_ParseDeepKey)->RangeMultiplier(2)->Range(16, 512)->Complexity();
 }  // namespace
 
 int main(int argc, char** argv) {
-  QTemporaryDir root;
-  for (const char* variable : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-    qputenv(variable, (root.path() + "/" + variable).toUtf8());
-  FillHive(Registry().CurrentUser());
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarks(argc, argv, [] { FillHive(Registry().CurrentUser()); });
 }

@@ -2,15 +2,13 @@
 // saving a list file of 10,000 lines.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QTemporaryDir>
 
 #include "platform/registry.h"
 #include "platform/registry_paths.h"
 #include "settings/data_files.h"
 #include "settings/list_file.h"
 #include "settings/options.h"
+#include "run_benchmarks.h"
 
 namespace {
 constexpr int kHiveValues = 500;
@@ -66,18 +64,4 @@ void BM_SaveList(benchmark::State& state) {
 BENCHMARK(BM_SaveList)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir root;
-  for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString folder = root.path() + "/" + QString::fromLatin1(name).toLower();
-    QDir().mkpath(folder);
-    qputenv(name, folder.toUtf8());
-  }
-  QFile::setPermissions(root.path() + "/xdg_runtime_dir", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

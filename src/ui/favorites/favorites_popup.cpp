@@ -18,19 +18,8 @@ TfrmFavorites::TfrmFavorites(const QString& favoritesFolder, TItemHost host, QWi
       FNames(new TFavoriteNames(this)), FTree(new QTreeView(this)) {
   setObjectName(QStringLiteral("frmFavorites"));
   setFrameStyle(QFrame::Panel | QFrame::Raised);
-  FModel->setReadOnly(false);
-  FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  FNames->setSourceModel(FModel);
-  FTree->setObjectName(QStringLiteral("tvFavorites"));
-  FTree->setModel(FNames);
-  FTree->setRootIndex(FNames->mapFromSource(FModel->setRootPath(FRoot)));
-  for (int column = 1; column < FModel->columnCount(); ++column) FTree->hideColumn(column);
-  FTree->setHeaderHidden(true);
-  FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FTree->setDragDropMode(QAbstractItemView::DragDrop);
-  FTree->setDefaultDropAction(Qt::MoveAction);
+  ShowFavoritesTree(FTree, FModel, FNames, FRoot);
   FTree->setExpandsOnDoubleClick(false);
-  FTree->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FTree, &QTreeView::clicked, this, &TfrmFavorites::Activate);
   connect(FTree, &QTreeView::expanded, this, &TfrmFavorites::CollapseSiblings);
   connect(FTree, &QTreeView::customContextMenuRequested, this, [this](const QPoint& pos) {

@@ -19,20 +19,7 @@ TfrmOrganizeFavorites::TfrmOrganizeFavorites(const QString& favoritesFolder, TIt
   setObjectName(QStringLiteral("frmOrganizeFavorites"));
   setWindowTitle(QStringLiteral("__OrganizeCaption"));
   if (!FHost.OpenFile) FHost.OpenFile = [](const QString&) {};
-  // Writable, so that entries can be dragged into other folders; names are
-  // changed through Rename only, which keeps the extension.
-  FModel->setReadOnly(false);
-  FModel->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
-  FNames->setSourceModel(FModel);
-  FTree->setObjectName(QStringLiteral("tvFavorites"));
-  FTree->setModel(FNames);
-  FTree->setRootIndex(FNames->mapFromSource(FModel->setRootPath(FRoot)));
-  for (int column = 1; column < FModel->columnCount(); ++column) FTree->hideColumn(column);
-  FTree->setHeaderHidden(true);
-  FTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  FTree->setDragDropMode(QAbstractItemView::DragDrop);
-  FTree->setDefaultDropAction(Qt::MoveAction);
-  FTree->setContextMenuPolicy(Qt::CustomContextMenu);
+  ShowFavoritesTree(FTree, FModel, FNames, FRoot);
   connect(FTree, &QTreeView::doubleClicked, this, [this](const QModelIndex& index) {
     const QModelIndex entry = FNames->mapToSource(index);
     if (!FModel->isDir(entry)) Open(FModel->filePath(entry));
