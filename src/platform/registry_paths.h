@@ -6,6 +6,8 @@ namespace RegistryPaths {
 // Current user: the program's settings.
 inline constexpr char kProgramKey[] = "Software\\Quandrell\\Varkelion";
 inline constexpr char kSettingsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion";
+// The top bands' order, rows and widths: one subkey "Band<position>" each.
+inline constexpr char kBandsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion\\Bands";
 
 // Current user: where the shell folders are looked up.
 inline constexpr char kUserShellFolders[] =
