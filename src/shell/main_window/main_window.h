@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -16,6 +17,7 @@
 
 class QMenu;
 class QToolBar;
+class TCoolBar;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
@@ -164,6 +166,19 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void SetAutoRefresh(int intervalMs);
   void ToggleDataEntryMode();
   void ToggleBand(TCommand command);
+
+  // The toolbar's layout and the bands.
+  void BuildBands();
+  void BuildToolbar();
+  void DefaultToolbar();
+  void SaveToolbar();
+  void ApplyToolbarImages();
+  void AttachToolbarMenus();
+  void SaveBands();
+  void LoadBands();
+  void pmCustomizeToolbarDialogClick();
+  void axLockToolbarsExecute();
+  void pmCustomizePopup(QMenu* menu);
   void StartNewInstance();
   void OpenMakerPage(const QString& fileName);
   void OpenShortcutOrPath(const QString& path, bool newTab);
@@ -210,6 +225,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TMenuBar* FMenuBar = nullptr;
   QToolBar* tbMain = nullptr;
   QToolBar* tbAddressBar = nullptr;
+  TCoolBar* cbCoolbar = nullptr;
+  // The menus of the toolbar's drop-down buttons, by button number; given
+  // again to the buttons whenever the toolbar is rebuilt.
+  QHash<int, QMenu*> FButtonMenus;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
   TKelionGroupsMenu* FGroupsMenu = nullptr;

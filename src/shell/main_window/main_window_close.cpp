@@ -76,6 +76,8 @@ void TfrmMain::FormDestroy() {
   if (FStartupMode == QLatin1String("Last")) RunReportingErrors([this] { SaveOpenTabs(); });
   RunReportingErrors([this] { StoreWindowOptions(); });
   RunReportingErrors([this] { cboAddress->SaveHistory(); });
+  RunReportingErrors([this] { SaveBands(); });
+  RunReportingErrors([this] { SaveToolbar(); });
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(), {QStringLiteral("--cleano")});

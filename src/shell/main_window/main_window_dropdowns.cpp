@@ -30,18 +30,12 @@ void TfrmMain::BuildDropDowns() {
   const auto dropDown = [this](int button, void (TfrmMain::*fill)(QMenu*)) {
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] { (this->*fill)(menu); });
-    SetButtonMenu(tbMain, button, menu);
+    FButtonMenus.insert(button, menu);
   };
-  // A right click on Back or Forward opens its list too.
-  for (int button : {kBackButton, kForwardButton}) {
-    QToolButton* tool = ToolbarButton(tbMain, button);
-    if (!tool) continue;
-    tool->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tool, &QWidget::customContextMenuRequested, tool, &QToolButton::showMenu);
-  }
   dropDown(kBackButton, &TfrmMain::FillBackMenu);
   dropDown(kForwardButton, &TfrmMain::FillForwardMenu);
   dropDown(kViewSourceButton, &TfrmMain::FillEditorsMenu);
+  AttachToolbarMenus();
   QMenu* languages = FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewLanguages);
   connect(languages, &QMenu::aboutToShow, this, [this, languages] { FillLanguagesMenu(languages); });
 }
