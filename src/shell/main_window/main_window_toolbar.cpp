@@ -17,6 +17,7 @@
 #include "shell/chrome/main_text.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/toolbar_catalogue.h"
+#include "shell/chrome/toolbar_chevron.h"
 #include "shell/main_window/main_window.h"
 #include "ui/customize_toolbar/frm_customize_toolbar.h"
 
@@ -46,6 +47,7 @@ void TfrmMain::BuildBands() {
   cbCoolbar->SetBand(QString::fromLatin1(kBandTool), tbMain);
   cbCoolbar->SetBand(QString::fromLatin1(kBandAddress), tbAddressBar);
   cbCoolbar->SetContextMenuFiller([this](QMenu* menu) { pmCustomizePopup(menu); });
+  UseToolbarChevronMenu(tbMain, FCommands->Action(TCommand::CustomizeToolbar));
   BuildToolbar();
   LoadBands();
 }
