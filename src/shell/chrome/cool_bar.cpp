@@ -51,7 +51,8 @@ void TCoolBar::ApplyLayout(const TBandLayout& layout) {
   FLayout = layout;
   QHash<QToolBar*, bool> shown;
   for (QToolBar* bar : std::as_const(FBars)) {
-    shown.insert(bar, bar->isVisibleTo(this) || !bar->parentWidget() || bar->parentWidget() != this);
+    // A bar not yet on the cool bar shows once it is put there.
+    shown.insert(bar, bar->parentWidget() != this || bar->isVisibleTo(this));
     removeToolBar(bar);
   }
   bool first = true;

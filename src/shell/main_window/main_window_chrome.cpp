@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "browsing/tab/browser_tab.h"
 #include "settings/options.h"
@@ -17,7 +16,6 @@
 #include "shell/chrome/full_screen.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
-#include "shell/chrome/toolbar_catalogue.h"
 #include "shell/chrome/tray_icon.h"
 #include "shell/main_window/address_box.h"
 #include "shell/main_window/main_window.h"

@@ -40,6 +40,18 @@ void TfrmMain::BuildDropDowns() {
   connect(languages, &QMenu::aboutToShow, this, [this, languages] { FillLanguagesMenu(languages); });
 }
 
+// Rebuilt buttons are new widgets: they get their menus, and Back and
+// Forward their right click, again.
+void TfrmMain::AttachToolbarMenus() {
+  for (auto it = FButtonMenus.cbegin(); it != FButtonMenus.cend(); ++it) SetButtonMenu(tbMain, it.key(), it.value());
+  for (int button : {kBackButton, kForwardButton}) {
+    QToolButton* tool = ToolbarButton(tbMain, button);
+    if (!tool) continue;
+    tool->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tool, &QWidget::customContextMenuRequested, tool, &QToolButton::showMenu);
+  }
+}
+
 void TfrmMain::FillHistoryMenu(QMenu* menu, bool back) {
   menu->clear();
   TBrowserTab* tab = GetActivePage();

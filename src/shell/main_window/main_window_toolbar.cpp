@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QToolBar>
-#include <QToolButton>
 
 #include "platform/registry.h"
 #include "settings/band_layout.h"
@@ -12,7 +11,6 @@
 #include "settings/language.h"
 #include "settings/options.h"
 #include "settings/toolbar_layout.h"
-#include "shell/chrome/button_menu.h"
 #include "shell/chrome/cool_bar.h"
 #include "shell/chrome/main_text.h"
 #include "shell/chrome/menu_bar.h"
@@ -24,8 +22,6 @@
 // Language section: MAIN
 
 namespace {
-constexpr int kBackButton = 2;
-constexpr int kForwardButton = 3;
 constexpr int kSmallImages = 16;
 constexpr int kLargeImages = 24;
 
@@ -71,18 +67,6 @@ void TfrmMain::SaveToolbar() {
 void TfrmMain::ApplyToolbarImages() {
   const int size = Options().GetBool(TBoolOption::ToolbarSmallButtons) ? kSmallImages : kLargeImages;
   tbMain->setIconSize(QSize(size, size));
-}
-
-// Rebuilt buttons are new widgets: they get their menus, and Back and
-// Forward their right click, again.
-void TfrmMain::AttachToolbarMenus() {
-  for (auto it = FButtonMenus.cbegin(); it != FButtonMenus.cend(); ++it) SetButtonMenu(tbMain, it.key(), it.value());
-  for (int button : {kBackButton, kForwardButton}) {
-    QToolButton* tool = ToolbarButton(tbMain, button);
-    if (!tool) continue;
-    tool->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(tool, &QWidget::customContextMenuRequested, tool, &QToolButton::showMenu);
-  }
 }
 
 void TfrmMain::SaveBands() { ::SaveBands(Registry().CurrentUser(), cbCoolbar->Layout()); }
