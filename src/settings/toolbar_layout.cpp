@@ -1,5 +1,6 @@
 #include "settings/toolbar_layout.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -10,6 +11,7 @@
 namespace {
 const QString kHeader = QStringLiteral("[Toolbar]");
 const QString kDividerPrefix = QStringLiteral("Sep");
+const QString kDamagedSuffix = QStringLiteral(".damaged");
 constexpr int kDividersAfter[] = {3, 7, 9, 12};
 constexpr int kHiddenByDefault[] = {1, 17, 18, 19, 20};
 
@@ -86,12 +88,22 @@ QList<QPair<QString, QString>> ParseToolbarText(const QStringList& fileLines) {
 }
 
 TToolbarLayout ReadToolbarFile(const QString& path) {
-  if (!QFileInfo::exists(path)) return DefaultToolbar();
+  const QFileInfo file(path);
+  if (!file.exists()) return DefaultToolbar();
+  QList<QPair<QString, QString>> lines;
   try {
-    return ToolbarFromLines(ParseToolbarText(LoadListFile(path)));
+    lines = ParseToolbarText(LoadListFile(path));
   } catch (const EFileError&) {
-    return DefaultToolbar();
   }
+  const bool usable = std::ranges::any_of(
+      lines, [](const auto& line) { return IsDividerName(line.first) || ButtonOfName(line.first) >= 0; });
+  // The bar is written back at exit; what could not be read is kept aside
+  // for the person to mend rather than replaced.
+  if (!usable && file.size() > 0) {
+    QFile::remove(path + kDamagedSuffix);
+    QFile::rename(path, path + kDamagedSuffix);
+  }
+  return ToolbarFromLines(lines);
 }
 
 void WriteToolbarFile(const QString& path, const TToolbarLayout& layout) {

@@ -36,7 +36,9 @@ QList<QPair<QString, QString>> ToolbarLines(const TToolbarLayout& layout);
 QList<QPair<QString, QString>> ParseToolbarText(const QStringList& fileLines);
 
 // The layout of the file: the default layout when the file is missing, lacks
-// the section or cannot be read (the file itself is left as it is).
+// the section or cannot be read. A file that is there but holds no usable
+// line is moved aside to "<path>.damaged", so that writing the bar at exit
+// does not destroy it.
 TToolbarLayout ReadToolbarFile(const QString& path);
 // Replaces the file with the layout. Throws EFileError naming the file.
 void WriteToolbarFile(const QString& path, const TToolbarLayout& layout);

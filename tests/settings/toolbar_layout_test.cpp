@@ -93,7 +93,7 @@ TEST(ToolbarLayout, FileRoundTripKeepsOrderDividersAndHiddenButtons) {
   EXPECT_EQ(text.size(), 1 + layout.size());
 }
 
-TEST(ToolbarLayout, MissingOrDamagedFileGivesTheDefaultAndIsLeftAlone) {
+TEST(ToolbarLayout, MissingOrDamagedFileGivesTheDefaultAndTheDamagedFileIsKeptAside) {
   QTemporaryDir dir;
   EXPECT_EQ(ReadToolbarFile(dir.path() + "/none.dat"), DefaultToolbar());
 
@@ -104,8 +104,18 @@ TEST(ToolbarLayout, MissingOrDamagedFileGivesTheDefaultAndIsLeftAlone) {
   file.write(garbage);
   file.close();
   EXPECT_EQ(ReadToolbarFile(path), DefaultToolbar());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_EQ(file.readAll(), garbage);
+  EXPECT_FALSE(QFile::exists(path));
+  QFile kept(path + ".damaged");
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), garbage);
+
+  // A file with one usable line is the person's layout: it stays.
+  WriteToolbarFile(path, DefaultToolbar());
+  ASSERT_TRUE(file.open(QIODevice::Append));
+  file.write("nonsense=1\r\n");
+  file.close();
+  EXPECT_EQ(ReadToolbarFile(path), DefaultToolbar());
+  EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(ToolbarLayout, OnlyTheToolbarSectionCounts) {
