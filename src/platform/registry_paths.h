@@ -7,6 +7,8 @@ namespace RegistryPaths {
 inline constexpr char kProgramKey[] = "Software\\Quandrell\\Varkelion";
 inline constexpr char kSettingsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion";
 inline constexpr char kLastOpenSitesKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion\\Last Open Sites";
+// The top bands' order, rows and widths: one subkey "Band<position>" each.
+inline constexpr char kBandsKey[] = "Software\\Quandrell\\Varkelion\\CurrentVersion\\Bands";
 
 // Current user: where the shell folders are looked up.
 inline constexpr char kUserShellFolders[] =

@@ -75,6 +75,8 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::ViewToolbar, "__MenuViewToolbar", "__MenuViewToolbarHint", nullptr, TKind::Check, Ready},
     {TCommand::ViewMenuBar, "__MenuViewMenuBar", "__MenuViewMenuBarHint", nullptr, TKind::Check, Ready},
     {TCommand::ViewLinksBar, "__MenuViewLinksBar", "__MenuViewLinksBarHint", nullptr, TKind::Check, Pending},
+    {TCommand::CustomizeToolbar, "__CustomizeToolbar", "__CustomizeToolbarHint", nullptr, TKind::Plain, Ready},
+    {TCommand::LockToolbars, "__CustomizeLockToolbars", "__CustomizeLockToolbarsHint", nullptr, TKind::Check, Ready},
     {TCommand::Back, "__MenuGoBack", "__MenuGoBackHint", nullptr, TKind::Plain, Ready},
     {TCommand::Forward, "__MenuGoForward", "__MenuGoForwardHint", nullptr, TKind::Plain, Ready},
     {TCommand::Home, "__MenuGoHome", "__MenuGoHomeHint", nullptr, TKind::Plain, Ready},

@@ -52,6 +52,8 @@ enum class TCommand {
   ViewToolbar,
   ViewMenuBar,
   ViewLinksBar,
+  CustomizeToolbar,  // the toolbar's customization dialog
+  LockToolbars,      // the bands locked in place, or movable by their handles
   Back,
   Forward,
   Home,

@@ -1,7 +1,6 @@
 #include "shell/chrome/toolbar_catalogue.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -42,9 +41,6 @@ constexpr TToolbarButtonDef kButtons[kToolbarButtonCount] = {
     {20, "tbRefreshAll", "__TBRefreshAll", "__MenuViewRefreshAllHint", T::RefreshAll, S::Button},
     {21, "tbSecurity", "__TBSecurity", "__SecurityHint", T::SecurityMenu, S::MenuButton},
 };
-
-constexpr int kDividersAfter[] = {3, 7, 9, 12};
-constexpr int kHiddenByDefault[] = {1, 17, 18, 19, 20};
 
 // The bar's own action for a button: the button's caption and hint (they
 // differ from the menu's), running the command's action and following its
@@ -87,15 +83,16 @@ const TToolbarButtonDef* ToolbarButtonDef(int number) {
 
 QList<int> DefaultToolbarLayout() {
   QList<int> layout;
-  for (int number = 0; number < kToolbarButtonCount; ++number) {
-    layout.append(number);
-    if (std::find(std::begin(kDividersAfter), std::end(kDividersAfter), number) != std::end(kDividersAfter))
-      layout.append(kToolbarDivider);
-  }
+  for (const TToolbarPosition& item : DefaultToolbar()) layout.append(item.Id);
   return layout;
 }
 
-QSet<int> DefaultHiddenButtons() { return QSet<int>(std::begin(kHiddenByDefault), std::end(kHiddenByDefault)); }
+QSet<int> DefaultHiddenButtons() {
+  QSet<int> hidden;
+  for (const TToolbarPosition& item : DefaultToolbar())
+    if (!item.Visible) hidden.insert(item.Id);
+  return hidden;
+}
 
 QIcon ToolbarIcon(int number) {
   const TToolbarButtonDef* def = ToolbarButtonDef(number);
@@ -106,6 +103,16 @@ QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TC
                            QWidget* parent) {
   auto* toolbar = new QToolBar(parent);
   toolbar->setObjectName(QStringLiteral("tbMain"));
+  FillMainToolbar(toolbar, layout, hidden, commands);
+  return toolbar;
+}
+
+// The bar's own actions go with their buttons; the command table's actions
+// stay.
+void FillMainToolbar(QToolBar* toolbar, const QList<int>& layout, const QSet<int>& hidden, TCommandTable& commands) {
+  const QList<QAction*> old = toolbar->actions();
+  toolbar->clear();
+  qDeleteAll(old);
   QSet<int> placed;
   for (int number : layout) {
     if (number == kToolbarDivider) {
@@ -120,7 +127,28 @@ QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TC
     SetUpButton(qobject_cast<QToolButton*>(toolbar->widgetForAction(action)), *def);
     action->setVisible(!hidden.contains(number));
   }
-  return toolbar;
+}
+
+void FillMainToolbar(QToolBar* toolbar, const TToolbarLayout& layout, TCommandTable& commands) {
+  QList<int> numbers;
+  QSet<int> hidden;
+  for (const TToolbarPosition& item : layout) {
+    // A hidden divider is no position of the bar.
+    if (item.Id == kToolbarDivider && !item.Visible) continue;
+    numbers << item.Id;
+    if (!item.Visible) hidden << item.Id;
+  }
+  FillMainToolbar(toolbar, numbers, hidden, commands);
+}
+
+TToolbarLayout MainToolbarLayout(const QToolBar* toolbar) {
+  TToolbarLayout layout;
+  for (const QAction* action : toolbar->actions()) {
+    const QVariant tag = action->property(kTag);
+    if (!tag.isValid()) continue;
+    layout.append({action->isSeparator() ? kToolbarDivider : tag.toInt(), action->isVisible()});
+  }
+  return layout;
 }
 
 QToolButton* ToolbarButton(const QToolBar* toolbar, int number) {

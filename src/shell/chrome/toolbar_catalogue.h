@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+#include "settings/toolbar_layout.h"
 #include "shell/chrome/commands.h"
 
 class QMenu;
@@ -33,6 +34,7 @@ struct TToolbarButtonDef {
 inline constexpr int kToolbarButtonCount = 22;
 // A divider in a layout, and the tag of a divider on the bar.
 inline constexpr int kToolbarDivider = -1;
+static_assert(kToolbarButtonCount == kLayoutButtonCount && kToolbarDivider == kLayoutDivider);
 
 // The catalogue's button of a number; null for a number out of range.
 const TToolbarButtonDef* ToolbarButtonDef(int number);
@@ -55,6 +57,13 @@ QIcon ToolbarIcon(int number);
 // and menu buttons get their menus from the main window (SetButtonMenu).
 QToolBar* BuildMainToolbar(const QList<int>& layout, const QSet<int>& hidden, TCommandTable& commands,
                            QWidget* parent = nullptr);
+
+// Replaces every button of a bar built above by the buttons of a layout.
+void FillMainToolbar(QToolBar* toolbar, const QList<int>& layout, const QSet<int>& hidden, TCommandTable& commands);
+// The same for a stored layout, and the bar's layout as it stands (a
+// divider's visibility as the bar shows it).
+void FillMainToolbar(QToolBar* toolbar, const TToolbarLayout& layout, TCommandTable& commands);
+TToolbarLayout MainToolbarLayout(const QToolBar* toolbar);
 
 // A button of a built toolbar by its number; null when the layout left it out.
 QToolButton* ToolbarButton(const QToolBar* toolbar, int number);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -20,6 +21,7 @@
 class QMenu;
 class QToolBar;
 class QVBoxLayout;
+class TCoolBar;
 class QToolButton;
 class TAddressBox;
 class TCommandTable;
@@ -201,6 +203,19 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void SetAutoRefresh(int intervalMs);
   void ToggleDataEntryMode();
   void ToggleBand(TCommand command);
+
+  // The toolbar's layout and the bands.
+  void BuildBands();
+  void BuildToolbar();
+  void DefaultToolbar();
+  void SaveToolbar();
+  void ApplyToolbarImages();
+  void AttachToolbarMenus();
+  void SaveBands();
+  void LoadBands();
+  void pmCustomizeToolbarDialogClick();
+  void axLockToolbarsExecute();
+  void pmCustomizePopup(QMenu* menu);
   void StartNewInstance();
   void mnuToolsCleanUpClick();
   void ConnectCleanup();
@@ -267,7 +282,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void BuildToolsExtensions();
   void RunToolsExtension(const TVKToolsMenuItem& entry);
   // Favorites and the links bar (main_window_favorites.cpp).
-  void BuildFavorites(QVBoxLayout* bars);
+  void BuildFavorites();
   TItemHost FavoritesItemHost();
   void FavoriteMenuClick(const QString& hint);
   void LaunchEntry(const QString& text);
@@ -306,6 +321,10 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TFavoritesMenu* FFavoritesMenu = nullptr;
   TLinksBar* tbLinks = nullptr;
   TfrmFavorites* FFavoritesWindow = nullptr;
+  TCoolBar* cbCoolbar = nullptr;
+  // The menus of the toolbar's drop-down buttons, by button number; given
+  // again to the buttons whenever the toolbar is rebuilt.
+  QHash<int, QMenu*> FButtonMenus;
   QMenu* pmTabs = nullptr;
   QMenu* pmFileReopen = nullptr;
   TKelionGroupsMenu* FGroupsMenu = nullptr;

@@ -63,7 +63,7 @@ void TfrmMain::BuildListMenus() {
       FillListMenu(pmSearch, FSearchEngines, [this](const QString& value) { SearchEngineMenuClick(value); });
     });
   });
-  SetButtonMenu(tbMain, kSearchButton, pmSearch);
+  FButtonMenus.insert(kSearchButton, pmSearch);
 
   QMenu* tools = FAddressBar->AddressToolsMenu();
   QAction* organizeTools = tools->addAction(texts.GetText("ADDRESS_BAR", "AddrToolsOrganize"));

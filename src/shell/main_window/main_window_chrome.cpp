@@ -8,15 +8,14 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QToolBar>
-#include <QVBoxLayout>
 
 #include "browsing/tab/browser_tab.h"
 #include "settings/options.h"
 #include "shell/chrome/close_buttons_panel.h"
+#include "shell/chrome/cool_bar.h"
 #include "shell/chrome/full_screen.h"
 #include "shell/chrome/menu_bar.h"
 #include "shell/chrome/menus.h"
-#include "shell/chrome/toolbar_catalogue.h"
 #include "shell/chrome/tray_icon.h"
 #include "shell/main_window/main_window.h"
 #include "shell/main_window/status_presenter.h"
@@ -59,22 +58,19 @@ void TfrmMain::BuildToolbars() {
   auto* row = new QHBoxLayout(pnlTop);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
-  auto* bars = new QVBoxLayout;
-  bars->setSpacing(0);
-  row->addLayout(bars, 1);
+  cbCoolbar = new TCoolBar(pnlTop);
+  row->addWidget(cbCoolbar, 1);
 
-  tbMain = BuildMainToolbar(DefaultToolbarLayout(), DefaultHiddenButtons(), *FCommands, pnlTop);
+  tbMain = new QToolBar(pnlTop);
   tbMain->setObjectName(QStringLiteral("tbMain"));
-  SetButtonMenu(tbMain, 0, FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileNew));
-  SetButtonMenu(tbMain, 12, FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize));
-  SetButtonMenu(tbMain, 21, FMenuBar->Menu(TMenuId::Security));
+  FButtonMenus.insert(0, FindSubmenu(FMenuBar->Menu(TMenuId::File), TSubmenu::FileNew));
+  FButtonMenus.insert(12, FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewTextSize));
+  FButtonMenus.insert(21, FMenuBar->Menu(TMenuId::Security));
 
   BuildAddressBar();
 
-  bars->addWidget(FMenuBar);
-  bars->addWidget(tbMain);
-  bars->addWidget(tbAddressBar);
-  BuildFavorites(bars);
+  BuildFavorites();
+  BuildBands();
 
   animLogo = new TVKAnimate;
   animLogo->setObjectName(QStringLiteral("animLogo"));
@@ -192,6 +188,8 @@ QRect TfrmMain::NormalFrameBounds() const {
 void TfrmMain::SetFullScreen(bool on, bool starting) {
   if (on == FFullScreen.Applied) return;
   TVKOptions& options = Options();
+  // The bands' layout is kept across the switch, as the person left it.
+  if (!starting && on) SaveBands();
   if (on) {
     FFullScreen.SavedMaximized = starting ? options.GetBool(TBoolOption::Maximized) : isMaximized();
     FFullScreen.SavedBounds = starting ? PlacementNow().Bounds.value_or(QRect()) : NormalFrameBounds();
@@ -212,6 +210,7 @@ void TfrmMain::SetFullScreen(bool on, bool starting) {
       showNormal();
       PlaceFrame(FFullScreen.SavedBounds, FFullScreen.SavedFrameMargins);
     }
+    if (!starting) LoadBands();
   }
   FCommands->SetChecked(TCommand::FullScreen, on);
 }

@@ -80,6 +80,8 @@ void TfrmMain::FormDestroy() {
   RunReportingErrors([this] { FAddressBar->SaveAddressHistory(); });
   cboAddress->clear();
   RunReportingErrors([this] { StoreSideBarOptions(); });
+  RunReportingErrors([this] { SaveBands(); });
+  RunReportingErrors([this] { SaveToolbar(); });
   RunReportingErrors([] {
     if (!StartupState().SystemShutdown && Options().GetBool(TBoolOption::CleanOnClose))
       StartProgram(QCoreApplication::applicationFilePath(),

@@ -67,6 +67,8 @@ void TfrmMain::ConnectCommands() {
       {TCommand::ViewAddressBar, [this] { ToggleBand(TCommand::ViewAddressBar); }},
       {TCommand::ViewToolbar, [this] { ToggleBand(TCommand::ViewToolbar); }},
       {TCommand::ViewMenuBar, [this] { ToggleBand(TCommand::ViewMenuBar); }},
+      {TCommand::CustomizeToolbar, [this] { pmCustomizeToolbarDialogClick(); }},
+      {TCommand::LockToolbars, [this] { axLockToolbarsExecute(); }},
       {TCommand::Back, [this] { ExecuteOnActive(&TTab::GoBack); }},
       {TCommand::Forward, [this] { ExecuteOnActive(&TTab::GoForward); }},
       {TCommand::Home, [this] { ExecuteOnActive(&TTab::GoHome); }},

@@ -61,7 +61,8 @@ void TfrmMain::BuildMailMenus() {
   auto* mail = new QMenu(this);
   mail->setObjectName(QStringLiteral("pmMail"));
   connect(mail, &QMenu::aboutToShow, this, [this, mail] { FillMailMenu(mail); });
-  SetButtonMenu(tbMain, kMailButton, mail);
+  FButtonMenus.insert(kMailButton, mail);
+  AttachToolbarMenus();
   QMenu* tools = FindSubmenu(FMenuBar->Menu(TMenuId::Tools), TSubmenu::ToolsMail);
   connect(tools, &QMenu::aboutToShow, this, [this, tools] { FillMailMenu(tools); });
 }

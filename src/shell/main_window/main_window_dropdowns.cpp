@@ -30,20 +30,26 @@ void TfrmMain::BuildDropDowns() {
   const auto dropDown = [this](int button, void (TfrmMain::*fill)(QMenu*)) {
     auto* menu = new QMenu(this);
     connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] { (this->*fill)(menu); });
-    SetButtonMenu(tbMain, button, menu);
+    FButtonMenus.insert(button, menu);
   };
-  // A right click on Back or Forward opens its list too.
+  dropDown(kBackButton, &TfrmMain::FillBackMenu);
+  dropDown(kForwardButton, &TfrmMain::FillForwardMenu);
+  dropDown(kViewSourceButton, &TfrmMain::FillEditorsMenu);
+  AttachToolbarMenus();
+  QMenu* languages = FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewLanguages);
+  connect(languages, &QMenu::aboutToShow, this, [this, languages] { FillLanguagesMenu(languages); });
+}
+
+// Rebuilt buttons are new widgets: they get their menus, and Back and
+// Forward their right click, again.
+void TfrmMain::AttachToolbarMenus() {
+  for (auto it = FButtonMenus.cbegin(); it != FButtonMenus.cend(); ++it) SetButtonMenu(tbMain, it.key(), it.value());
   for (int button : {kBackButton, kForwardButton}) {
     QToolButton* tool = ToolbarButton(tbMain, button);
     if (!tool) continue;
     tool->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tool, &QWidget::customContextMenuRequested, tool, &QToolButton::showMenu);
   }
-  dropDown(kBackButton, &TfrmMain::FillBackMenu);
-  dropDown(kForwardButton, &TfrmMain::FillForwardMenu);
-  dropDown(kViewSourceButton, &TfrmMain::FillEditorsMenu);
-  QMenu* languages = FindSubmenu(FMenuBar->Menu(TMenuId::View), TSubmenu::ViewLanguages);
-  connect(languages, &QMenu::aboutToShow, this, [this, languages] { FillLanguagesMenu(languages); });
 }
 
 void TfrmMain::FillHistoryMenu(QMenu* menu, bool back) {

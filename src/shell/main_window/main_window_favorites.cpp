@@ -37,7 +37,7 @@ TFolderMenuFiller::TStyle FavoritesStyleFromOptions() {
 }
 }  // namespace
 
-void TfrmMain::BuildFavorites(QVBoxLayout* bars) {
+void TfrmMain::BuildFavorites() {
   QString favorites;
   RunReportingErrors([&] { favorites = EnsureFavoritesFolder(); });
   FFavoritesMenu = new TFavoritesMenu(FMenuBar->Menu(TMenuId::Favorites), FCommands->Action(TCommand::AddFavorite),
@@ -54,7 +54,6 @@ void TfrmMain::BuildFavorites(QVBoxLayout* bars) {
   tbLinks->SetFolder(LinksFolderOf(favorites));
   connect(tbLinks, &TLinksBar::LinkClicked, this, &TfrmMain::LaunchEntry);
   connect(tbLinks, &TLinksBar::ItemMenuRequested, this, &TfrmMain::ShowFavoriteItemMenu);
-  bars->addWidget(tbLinks);
 
   const std::pair<TCommand, std::function<void()>> handlers[] = {
       {TCommand::AddFavorite, [this] { AddToFavorites(GetActivePage()); }},
