@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 
 #include "settings/language.h"
@@ -76,22 +77,86 @@ TEST(LanguageKeys, EnglishFileHoldsEveryKeyTheCodeAsksFor) {
       << qPrintable(scan.FilesWithoutSection.join("\n  "));
 }
 
-// A repeated section or key is ignored when the file is read, so texts added
-// there would silently never show.
-TEST(LanguageKeys, EnglishFileRepeatsNoSectionAndNoKey) {
-  QFile file(kEnglishFile);
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QSet<QString> seen;
-  QStringList repeated;
+namespace {
+// One "section > key" entry of a language file as written, in file order.
+struct TEntry {
+  QString Name;  // case-folded "section > key", or "section" for a section line
+  QString Text;
+};
+
+QList<TEntry> ReadEntries(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QList<TEntry> entries;
   QString section;
   for (const QString& rawLine : DecodeText(file.readAll()).split(u'\n')) {
     const QString line = rawLine.trimmed();
     if (line.isEmpty() || line.startsWith(u';')) continue;
-    const bool isSection = line.startsWith(u'[') && line.endsWith(u']');
-    if (isSection) section = line.toCaseFolded();
-    const QString name = isSection ? section : section + " > " + line.section(u'=', 0, 0).trimmed().toCaseFolded();
-    if (seen.contains(name)) repeated.append(name);
-    seen.insert(name);
+    if (line.startsWith(u'[') && line.endsWith(u']')) {
+      section = line.toCaseFolded();
+      entries.append({section, {}});
+      continue;
+    }
+    const qsizetype equals = line.indexOf(u'=');
+    entries.append({section + " > " + line.left(equals).trimmed().toCaseFolded(),
+                    equals < 0 ? QString() : line.mid(equals + 1).trimmed()});
   }
-  EXPECT_TRUE(repeated.isEmpty()) << qPrintable(repeated.join("\n"));
+  return entries;
+}
+
+// What a translation must carry over unchanged: placeholders the code fills in
+// (%s, %d, %1, %%, %name, {url}), HTML tags, and whether the text has an
+// accelerator ("&&" is a literal ampersand, not one).
+QStringList FixedTokens(const QString& text) {
+  static const QRegularExpression token(QStringLiteral(R"(%%|%\d+|%[A-Za-z]+|\{\w+\}|<[^<>]+>|&&|&(?=\S))"));
+  QStringList tokens;
+  for (const QRegularExpressionMatch& match : token.globalMatch(text)) {
+    if (match.captured() != "&&") tokens.append(match.captured());
+  }
+  tokens.sort();
+  return tokens;
+}
+
+const QStringList kLanguageFiles = {kEnglishFile, kSourceDir + "/data/Languages/vkdeu.ini"};
+}  // namespace
+
+// A repeated section or key is ignored when the file is read, so texts added
+// there would silently never show.
+TEST(LanguageKeys, NoFileRepeatsASectionOrAKey) {
+  for (const QString& path : kLanguageFiles) {
+    SCOPED_TRACE(path.toStdString());
+    QSet<QString> seen;
+    QStringList repeated;
+    const QList<TEntry> entries = ReadEntries(path);
+    ASSERT_FALSE(entries.isEmpty());
+    for (const TEntry& entry : entries) {
+      if (seen.contains(entry.Name)) repeated.append(entry.Name);
+      seen.insert(entry.Name);
+    }
+    EXPECT_TRUE(repeated.isEmpty()) << qPrintable(repeated.join("\n"));
+  }
+}
+
+// Every translation holds the English file's sections and keys in the same
+// order, so that a text the code asks for is never missing from it alone, and
+// keeps each text's placeholders so that filling them in still works.
+TEST(LanguageKeys, TranslationsMatchTheEnglishFile) {
+  const QList<TEntry> english = ReadEntries(kEnglishFile);
+  for (const QString& path : kLanguageFiles.mid(1)) {
+    SCOPED_TRACE(path.toStdString());
+    const QList<TEntry> translated = ReadEntries(path);
+    QStringList englishNames, translatedNames;
+    for (const TEntry& entry : english) englishNames.append(entry.Name);
+    for (const TEntry& entry : translated) translatedNames.append(entry.Name);
+    ASSERT_EQ(translatedNames.join(u'\n').toStdString(), englishNames.join(u'\n').toStdString());
+
+    QStringList changed;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+      if (english[i].Name == "[info] > language") continue;
+      if (FixedTokens(english[i].Text) != FixedTokens(translated[i].Text))
+        changed.append(english[i].Name + ": " + english[i].Text + " -> " + translated[i].Text);
+    }
+    EXPECT_TRUE(changed.isEmpty()) << "texts whose placeholders, tags or accelerator differ:\n  "
+                                   << qPrintable(changed.join("\n  "));
+  }
 }
