@@ -1,8 +1,8 @@
 // Whole-process start-up of the browser on a fresh profile, median of several
 // runs: from starting the program with a local page's address until that
 // page has finished loading (its load event asked the test server for a
-// beacon), and a second start handing an address to the running browser
-// until that tab has finished loading.
+// beacon), and a second start handing an address to the running browser:
+// until the second start has exited, and until that tab has finished loading.
 #include <signal.h>
 
 #include <QCoreApplication>
@@ -49,6 +49,7 @@ void Stop(QProcess& browser) {
 struct TRun {
   qint64 ColdStartMs = -1;
   qint64 ForwardMs = -1;
+  qint64 ForwarderExitMs = -1;
 };
 
 TRun RunOnce(int run) {
@@ -76,9 +77,11 @@ TRun RunOnce(int run) {
   QProcess forwarder;
   forwarder.setStandardOutputFile(QProcess::nullDevice());
   forwarder.setStandardErrorFile(QProcess::nullDevice());
+  QObject::connect(&forwarder, &QProcess::finished, [&] { result.ForwarderExitMs = timer.elapsed(); });
   forwarder.start(Browser(), {server.Url("/" + second)});
   if (WaitForRequest(server, "/loaded-" + second)) result.ForwardMs = timer.elapsed();
   forwarder.waitForFinished(kTimeoutMs);
+  if (forwarder.exitStatus() != QProcess::NormalExit || forwarder.exitCode() != 0) result.ForwarderExitMs = -1;
   Stop(browser);
   return result;
 }
@@ -92,19 +95,26 @@ qint64 Median(std::vector<qint64> values) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QCoreApplication app(argc, argv);
-  std::vector<qint64> cold, forward;
+  std::vector<qint64> cold, forward, forwarderExit;
   for (int run = 0; run < kRuns; ++run) {
     const TRun result = RunOnce(run);
     if (result.ColdStartMs < 0 || result.ForwardMs < 0) {
       std::fprintf(stderr, "run %d: the browser did not load its page in time\n", run);
       return 1;
     }
+    if (result.ForwarderExitMs < 0) {
+      std::fprintf(stderr, "run %d: the second start did not end normally with exit code 0\n", run);
+      return 1;
+    }
     cold.push_back(result.ColdStartMs);
     forward.push_back(result.ForwardMs);
+    forwarderExit.push_back(result.ForwarderExitMs);
   }
   std::printf("cold start to the first local page loaded: median of %d runs %lld ms (first %lld ms)\n", kRuns,
               static_cast<long long>(Median(cold)), static_cast<long long>(cold.front()));
   std::printf("second start forwarding an address until its tab has loaded: median of %d runs %lld ms\n", kRuns,
               static_cast<long long>(Median(forward)));
+  std::printf("second start handing over its address until it has exited: median of %d runs %lld ms\n", kRuns,
+              static_cast<long long>(Median(forwarderExit)));
   return 0;
 }

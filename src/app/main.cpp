@@ -3,14 +3,18 @@
 // language file it names, then the page engine); then the command line fixes
 // the process's one role: uninstall run, activation-file install or removal,
 // cleanup window, forwarder to the running browser, or the browser itself.
+// A start that finds a browser answering decides on a plain core application
+// first, so that handing over an address loads nothing only the browser needs.
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 
 #include "browsing/engine/qtwebengine/engine_cleanup.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "core/error_boundary.h"
+#include "platform/instance_channel.h"
 #include "settings/data_files.h"
 #include "settings/language.h"
 #include "settings/options.h"
@@ -42,6 +46,38 @@ QSize UsableScreenSize() {
 void InstallLanguageFile() {
   const QString languageFile = Options().GetStr(TStrOption::LanguageFile);
   InstallLanguage(std::make_unique<TStringLoader>(ChooseLanguageFile(LanguagesFolder(), languageFile)));
+}
+
+// The process's identity, the language and the command line, as every role
+// reads them.
+TCommandLine ReadStart() {
+  SetAppTitle();
+  InstallLanguageFile();
+  TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
+  line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
+  AdoptCommandLine(line, ControlKeyHeld());
+  return line;
+}
+
+// While a browser answers on the channel, a start that would hand its
+// address over decides its role on a core application: no window system
+// connection, no OpenGL context sharing, no engine schemes, fonts or icons.
+// Answers the exit code when it forwarded. Otherwise (the option for several
+// instances, or the browser gone meanwhile) it releases all it took, the
+// channel included, and the start goes on as any other.
+std::optional<int> ForwardWhileABrowserRuns(int& argc, char** argv) {
+  QStringList arguments;
+  for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const bool answers = InstanceSeemsRunning(QString::fromLatin1(kHiddenWindowClassName));
+  if (DecideRole(ParseCommandLine(arguments), answers, false) != TProcessRole::Forwarder) return std::nullopt;
+  QCoreApplication app(argc, argv);
+  KeepHiveDamageForLater();
+  TStartupReads startupReads(Options());
+  const TCommandLine line = ReadStart();
+  TVKHiddenWin hiddenWindow;
+  if (DecideRoleNow(line, hiddenWindow) != TProcessRole::Forwarder) return std::nullopt;
+  for (const QString& message : startupReads.Finish()) ReportError(message);
+  return RunForwarder(line);
 }
 
 int InstallOrRemoveServiceFile(TProcessRole role) {
@@ -97,19 +133,15 @@ int RunBrowser(QApplication& app, TVKHiddenWin& hiddenWindow, TStartupReads& sta
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> forwarded = ForwardWhileABrowserRuns(argc, argv)) return *forwarded;
   PrepareQtWebEngine();
   TVarkelionApplication app(argc, argv);
   ShowHiveDamageOnceTheLoopRuns();
   // Until the window is up, a value of another type than text takes its
   // default; its message is shown once the window is there.
   TStartupReads startupReads(Options());
-  SetAppTitle();
   SetScreenSizeProvider(UsableScreenSize);
-  InstallLanguageFile();
-
-  TCommandLine line = ParseCommandLine(QCoreApplication::arguments().mid(1));
-  line.StartAddress = AbsoluteIfRelativeFile(line.StartAddress);
-  AdoptCommandLine(line, ControlKeyHeld());
+  const TCommandLine line = ReadStart();
   TVKHiddenWin hiddenWindow;
   const TProcessRole role = DecideRoleNow(line, hiddenWindow);
   if (role != TProcessRole::Browser)

@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -267,6 +268,20 @@ void TInstanceChannel::ReadFrom(QLocalSocket* socket) {
   const QPointer<QLocalSocket> alive(socket);
   if (record) Q_EMIT RequestReceived(*record);
   if (alive) Answer(socket, record ? kHandled : kDropped);
+}
+
+bool InstanceSeemsRunning(const QString& className) {
+  const QByteArray path = QFile::encodeName(InstanceChannelPath(className));
+  if (path.isEmpty()) return false;
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+  const int socketFile = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (socketFile < 0) return false;
+  const bool answers = ::connect(socketFile, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 ||
+                       errno == EAGAIN || errno == EINPROGRESS;
+  close(socketFile);
+  return answers;
 }
 
 TForwardResult SendToRunningInstance(const QString& className, const TInstanceRecord& record,

@@ -88,6 +88,12 @@ class TInstanceChannel : public QObject {
   bool FStopped = false;
 };
 
+// Whether a live instance seems to listen on the channel named className,
+// asked with plain system calls so that it needs no application object: a
+// connection that is made, or that waits in a busy instance's queue, says
+// yes. Only a hint for choosing what to load: Listen makes the decision.
+bool InstanceSeemsRunning(const QString& className);
+
 // The forwarder's side.
 enum class TForwardResult { Delivered, NoInstance, Failed };
 

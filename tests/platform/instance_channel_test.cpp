@@ -113,9 +113,11 @@ TEST(InstanceRecord, RoundTripsAndRefusesMalformedRecords) {
 
 TEST(InstanceChannel, ForwardsRecordsAndAnswersAfterHandling) {
   EXPECT_EQ(SendToRunningInstance(kChannel, {}), TForwardResult::NoInstance);
+  EXPECT_FALSE(InstanceSeemsRunning(kChannel));
 
   TInstanceChannel channel(kChannel);
   ASSERT_EQ(channel.Listen(), TListenResult::Listening);
+  EXPECT_TRUE(InstanceSeemsRunning(kChannel));
   QList<TInstanceRecord> received;
   QObject::connect(&channel, &TInstanceChannel::RequestReceived,
                    [&](const TInstanceRecord& record) { received << record; });
@@ -136,6 +138,7 @@ TEST(InstanceChannel, ReplacesAChannelLeftBehind) {
   QFile leftover(path);
   ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
   leftover.close();
+  EXPECT_FALSE(InstanceSeemsRunning(kChannel)) << "nobody answers on a file left behind";
 
   TInstanceChannel channel(kChannel);
   EXPECT_EQ(channel.Listen(), TListenResult::Listening);
@@ -229,6 +232,7 @@ TEST(InstanceChannel, ManyIdleConnectionsWithFewDescriptorsLeaveTheChannelWithIt
         QCoreApplication::processEvents();
       }
     }
+    EXPECT_TRUE(InstanceSeemsRunning(kChannel)) << "a busy instance still seems to run";
     TInstanceChannel later(kChannel);
     EXPECT_EQ(later.Listen(), TListenResult::InstanceRunning) << "a busy instance keeps its channel";
   }

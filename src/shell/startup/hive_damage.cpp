@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+#include <utility>
+#include <vector>
 
 #include "core/error_boundary.h"
 #include "platform/registry.h"
@@ -17,10 +19,22 @@ QString HiveDamageMessage(const THiveDamage& damage) {
   if (kept) text.replace(QStringLiteral("%copy"), QDir::toNativeSeparators(damage.Copy));
   return text;
 }
+
+std::vector<THiveDamage>& KeptDamage() {
+  static std::vector<THiveDamage> kept;
+  return kept;
+}
+
+void ShowOnceTheLoopRuns(const THiveDamage& damage) {
+  QTimer::singleShot(0, QCoreApplication::instance(), [damage] { ReportError(HiveDamageMessage(damage)); });
+}
 }  // namespace
 
 void ShowHiveDamageOnceTheLoopRuns() {
-  SetHiveDamageListener([](const THiveDamage& damage) {
-    QTimer::singleShot(0, QCoreApplication::instance(), [damage] { ReportError(HiveDamageMessage(damage)); });
-  });
+  for (const THiveDamage& damage : std::exchange(KeptDamage(), {})) ShowOnceTheLoopRuns(damage);
+  SetHiveDamageListener(ShowOnceTheLoopRuns);
+}
+
+void KeepHiveDamageForLater() {
+  SetHiveDamageListener([](const THiveDamage& damage) { KeptDamage().push_back(damage); });
 }

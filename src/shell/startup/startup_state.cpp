@@ -34,6 +34,7 @@ void AdoptCommandLine(const TCommandLine& line, bool controlHeld) {
 }
 
 bool ControlKeyHeld() {
-  if (!qGuiApp) return false;
+  // A start on a core application has no keyboard to ask.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return false;
   return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
 }

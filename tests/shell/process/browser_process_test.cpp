@@ -90,7 +90,9 @@ TEST_F(BrowserProcessTest, OfStartsAtTheSameMomentOneBecomesTheBrowserAndTheOthe
   EXPECT_EQ(opened(), expected);
 }
 
-TEST_F(BrowserProcessTest, NewStartsABrowserOfItsOwnThatOpensTheAddressItself) {
+// With the option, the start first looks like a forwarder (a browser
+// answers) and only the settings make it a browser of its own.
+TEST_F(BrowserProcessTest, NewOrTheOptionForSeveralInstancesStartsABrowserOfItsOwnThatOpensTheAddressItself) {
   TBrowserProcess first({FServer.Url("/a")});
   ASSERT_TRUE(first.WaitForAutomation());
   ASSERT_TRUE(first.WaitForActiveUrl(FServer.Url("/a")));
@@ -99,6 +101,13 @@ TEST_F(BrowserProcessTest, NewStartsABrowserOfItsOwnThatOpensTheAddressItself) {
   ASSERT_TRUE(second.WaitForAutomation());
   EXPECT_NE(second.ServiceName(), first.ServiceName());
   EXPECT_TRUE(second.WaitForActiveUrl(FServer.Url("/b")));
+
+  Options().SetBool(TBoolOption::AllowMultiInstance, true);
+  TBrowserProcess third({FServer.Url("/c")});
+  ASSERT_TRUE(third.WaitForAutomation());
+  EXPECT_NE(third.ServiceName(), first.ServiceName());
+  EXPECT_NE(third.ServiceName(), second.ServiceName());
+  EXPECT_TRUE(third.WaitForActiveUrl(FServer.Url("/c")));
   EXPECT_EQ(first.Property("ActiveUrl").toString(), FServer.Url("/a"));
 }
 
