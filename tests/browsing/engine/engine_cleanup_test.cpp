@@ -9,20 +9,10 @@
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "cleanup/cleanup_run.h"
 #include "support/http_test_server.h"
+#include "support/script_result.h"
 #include "support/wait_for.h"
 
 namespace {
-QVariant RunAndWait(TWebBrowser& control, const QString& code) {
-  QVariant result;
-  bool done = false;
-  control.RunScript(code, [&](const QVariant& value) {
-    result = value;
-    done = true;
-  });
-  EXPECT_TRUE(WaitFor([&] { return done; }));
-  return result;
-}
-
 // Opens the page and waits until its document is complete.
 void Open(TQtWebBrowser& control, const QString& url) {
   int completed = 0;
@@ -47,7 +37,7 @@ TEST(EngineCleanup, APagesCookieAndCachedFileAreGoneAfterTheCleanupWhileTheBrows
   control.show();
   Open(control, server.Url("/set.htm"));
   Open(control, server.Url("/page.htm"));
-  ASSERT_EQ(RunAndWait(control, "document.cookie").toString(), "visit=yes");
+  ASSERT_EQ(ScriptResult(control, "document.cookie").toString(), "visit=yes");
   Open(control, server.Url("/other.htm"));
   Open(control, server.Url("/page.htm"));
   ASSERT_EQ(server.Requests().count("/picture.gif"), 1) << "the picture comes from the cache";
@@ -59,5 +49,5 @@ TEST(EngineCleanup, APagesCookieAndCachedFileAreGoneAfterTheCleanupWhileTheBrows
   Open(control, server.Url("/other.htm"));
   Open(control, server.Url("/page.htm"));
   ASSERT_TRUE(WaitFor([&] { return server.Requests().count("/picture.gif") == 2; }));
-  EXPECT_EQ(RunAndWait(control, "document.cookie").toString(), "");
+  EXPECT_EQ(ScriptResult(control, "document.cookie").toString(), "");
 }

@@ -21,6 +21,7 @@
 #include "platform/folders.h"
 #include "settings/language.h"
 #include "support/http_test_server.h"
+#include "support/script_result.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -96,17 +97,6 @@ class PageSafetyTest : public ::testing::Test {
         << url.toStdString() << " shows " << control.LocationURL().toStdString() << " "
         << control.LocationName().toStdString();
   }
-  // The script's answer, waited for.
-  static QVariant Evaluate(TQtWebBrowser& control, const QString& script) {
-    QVariant result;
-    bool done = false;
-    control.RunScript(script, [&](const QVariant& value) {
-      result = value;
-      done = true;
-    });
-    EXPECT_TRUE(WaitFor([&] { return done; })) << script.toStdString();
-    return result;
-  }
   static QString Text(const QString& key) { return Language().GetText("PAGE_ERRORS", key); }
 
   THttpTestServer FServer;
@@ -173,7 +163,7 @@ TEST_F(PageSafetyTest, AKilledRenderProcessLeavesOurPageWithReload) {
   ASSERT_TRUE(WaitFor([&] { return FControl->LocationName() == Text("CrashedTitle") && !FControl->Busy(); }))
       << FControl->LocationURL().toStdString();
   EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FControl->LocationURL())));
-  EXPECT_TRUE(Evaluate(*FControl, "document.body.innerText").toString().contains(FServer.Url("/a.htm")));
+  EXPECT_TRUE(ScriptResult(*FControl, "document.body.innerText").toString().contains(FServer.Url("/a.htm")));
 
   LoadTitled(*other, FServer.Url("/a.htm"), "Page A");
 
@@ -192,11 +182,11 @@ TEST_F(PageSafetyTest, AnInvalidCertificateShowsOurPageUntilTheUserContinues) {
   const QString address = secure.Url("/inside.htm");
   LoadTitled(*FControl, address, Text("CertificateTitle"));
   EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FControl->LocationURL())));
-  const QString text = Evaluate(*FControl, "document.body.innerText").toString();
+  const QString text = ScriptResult(*FControl, "document.body.innerText").toString();
   EXPECT_TRUE(text.contains(address)) << text.toStdString();
   EXPECT_TRUE(text.contains(Text("GoBack")));
   const QString continueLink =
-      Evaluate(*FControl, "Array.from(document.links).map(function(a){return a.href;})"
+      ScriptResult(*FControl, "Array.from(document.links).map(function(a){return a.href;})"
                           ".filter(function(h){return h.indexOf('//continue/')>0;})[0] || ''")
           .toString();
   ASSERT_FALSE(continueLink.isEmpty()) << "a self-signed certificate may be passed";
@@ -236,12 +226,12 @@ TEST_F(PageSafetyTest, PageFullScreenIsAcceptedAndEscLeavesIt) {
     return !requests.isEmpty();
   }));
   EXPECT_EQ(requests, QList<bool>{true});
-  ASSERT_TRUE(WaitFor([&] { return Evaluate(*FControl, "document.fullscreenElement !== null").toBool(); }));
+  ASSERT_TRUE(WaitFor([&] { return ScriptResult(*FControl, "document.fullscreenElement !== null").toBool(); }));
 
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(FControl->InputWidget(), &esc);
   ASSERT_TRUE(WaitFor([&] { return requests == QList<bool>({true, false}); }));
-  EXPECT_TRUE(WaitFor([&] { return Evaluate(*FControl, "document.fullscreenElement === null").toBool(); }));
+  EXPECT_TRUE(WaitFor([&] { return ScriptResult(*FControl, "document.fullscreenElement === null").toBool(); }));
 
   // A page that dies in full screen gives the window back.
   requests.clear();

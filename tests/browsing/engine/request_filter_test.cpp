@@ -7,6 +7,7 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
+#include "support/script_result.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -33,16 +34,6 @@ class TSuffixFilter : public TRequestFilter {
   mutable QList<QPair<QString, TResourceKind>> FSeen;
 };
 
-QVariant RunAndWait(TWebBrowser& control, const QString& code) {
-  QVariant result;
-  bool done = false;
-  control.RunScript(code, [&](const QVariant& value) {
-    result = value;
-    done = true;
-  });
-  EXPECT_TRUE(WaitFor([&] { return done; }));
-  return result;
-}
 }  // namespace
 
 TEST(RequestFilters, ARefusedRequestNeverReachesTheServer) {
@@ -58,7 +49,7 @@ TEST(RequestFilters, ARefusedRequestNeverReachesTheServer) {
   control.Navigate(server.Url("/page.htm"));
   ASSERT_TRUE(WaitFor([&] { return server.Requests().contains("/kept.gif"); }));
   ASSERT_TRUE(WaitFor([&] {
-    return RunAndWait(control, "document.getElementById('refused').complete").toBool();
+    return ScriptResult(control, "document.getElementById('refused').complete").toBool();
   }));
 
   EXPECT_FALSE(server.Requests().contains("/ad.gif")) << server.Requests().join(" ").toStdString();

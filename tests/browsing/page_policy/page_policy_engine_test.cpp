@@ -16,6 +16,7 @@
 #include "platform/registry.h"
 #include "settings/language.h"
 #include "support/http_test_server.h"
+#include "support/script_result.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -143,15 +144,8 @@ TEST_F(PagePolicyEngineTest, WithAnimationsOffCssAnimationsStandStill) {
                   "#box{animation:spin 1s infinite;transition:color 2s}</style></head>"
                   "<body><div id=box>box</div></body></html>");
   const auto animation = [&] {
-    QString name;
-    bool done = false;
-    FTab->Browser()->Control()->RunScript("getComputedStyle(document.getElementById('box')).animationName",
-                                          [&](const QVariant& value) {
-                                            name = value.toString();
-                                            done = true;
-                                          });
-    EXPECT_TRUE(WaitFor([&] { return done; }));
-    return name;
+    return ScriptResult(*FTab->Browser()->Control(), "getComputedStyle(document.getElementById('box')).animationName")
+        .toString();
   };
   LoadAndWait(FServer.Url("/moving.htm"));
   EXPECT_EQ(animation(), "spin");

@@ -23,6 +23,7 @@
 #include "shell/startup/startup_state.h"
 #include "support/click_page.h"
 #include "support/http_test_server.h"
+#include "support/script_result.h"
 #include "support/wait_for.h"
 
 namespace {
@@ -66,23 +67,12 @@ class BlockingEngineTest : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return control.LocationURL() == url && control.ReadyState() == TReadyState::Complete; }));
   }
 
-  static QVariant Run(TWebBrowser& control, const QString& code) {
-    QVariant result;
-    bool done = false;
-    control.RunScript(code, [&](const QVariant& value) {
-      result = value;
-      done = true;
-    });
-    EXPECT_TRUE(WaitFor([&] { return done; }));
-    return result;
-  }
-
   // Clicks into the page until its script has seen a press (the engine may
   // not take input for a moment after the load).
   static void ClickSeen(TWebBrowser& control) {
     for (int attempt = 0; attempt < 50; ++attempt) {
       ClickPage(control);
-      if (WaitFor([&] { return Run(control, "window.downs > 0").toBool(); }, 200)) return;
+      if (WaitFor([&] { return ScriptResult(control, "window.downs > 0").toBool(); }, 200)) return;
     }
     ADD_FAILURE() << "the page never saw the click";
   }
@@ -169,7 +159,7 @@ TEST_F(BlockingEngineTest, TheRulesAndTheEnginesGestureFlagAgreeOnLoadAndClickNo
   ASSERT_TRUE(WaitFor([&] { return requests() == 1; }));
   EXPECT_EQ(witnesses(), "rules 1, engine 1");
 
-  Run(control, "mode = 'key'");
+  ScriptResult(control, "mode = 'key'");
   window->GetActivePage()->ResetPopupGuard();
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
@@ -188,8 +178,8 @@ TEST_F(BlockingEngineTest, ABlockedImageIsTheEmptyImageAndNeverReachesTheServer)
   auto window = OpenWindow();
   Load(*window, FServer.Url("/page.htm"));
   TWebBrowser& control = *window->GetActivePage()->Browser()->Control();
-  ASSERT_TRUE(WaitFor([&] { return Run(control, "document.getElementById('ad').complete").toBool(); }));
-  EXPECT_EQ(Run(control, "var i = document.getElementById('ad'); i.naturalWidth + 'x' + i.naturalHeight").toString(),
+  ASSERT_TRUE(WaitFor([&] { return ScriptResult(control, "document.getElementById('ad').complete").toBool(); }));
+  EXPECT_EQ(ScriptResult(control, "var i = document.getElementById('ad'); i.naturalWidth + 'x' + i.naturalHeight").toString(),
             "1x1");
   EXPECT_TRUE(FServer.Requests().contains("/kept.gif"));
   EXPECT_FALSE(FServer.Requests().contains("/ad.gif")) << FServer.Requests().join(" ").toStdString();
