@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/language/dialog_buttons.h"
 #include "ui/language/widget_translation.h"
 
 TfrmCloseAll::TfrmCloseAll(QWidget* owner, const QStringList& labels) : QDialog(owner), FList(new QListWidget(this)) {
@@ -25,13 +26,7 @@ TfrmCloseAll::TfrmCloseAll(QWidget* owner, const QStringList& labels) : QDialog(
   connect(selectAll, &QPushButton::clicked, this, [this] { SetAllTicked(true); });
   connect(deselectAll, &QPushButton::clicked, this, [this] { SetAllTicked(false); });
 
-  auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("~~OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  buttons->addButton(QStringLiteral("~~Cancel"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, "btnOK", "btnCancel", true);
 
   auto* ticks = new QHBoxLayout;
   ticks->addWidget(selectAll);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "settings/language.h"
+#include "ui/language/dialog_buttons.h"
 #include "ui/language/widget_translation.h"
 
 TfrmOpen::TfrmOpen(QWidget* owner, const QStringList& history, bool newTabPreset)
@@ -32,13 +33,8 @@ TfrmOpen::TfrmOpen(QWidget* owner, const QStringList& history, bool newTabPreset
   browse->setObjectName(QStringLiteral("btnBrowse"));
   connect(browse, &QPushButton::clicked, this, &TfrmOpen::Browse);
 
-  auto* buttons = new QDialogButtonBox(this);
-  FOk = buttons->addButton(QStringLiteral("~~OK"), QDialogButtonBox::AcceptRole);
-  FOk->setObjectName(QStringLiteral("btnOK"));
-  FOk->setDefault(true);
-  buttons->addButton(QStringLiteral("~~Cancel"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, "btnOK", "btnCancel", true);
+  FOk = buttons->findChild<QPushButton*>(QStringLiteral("btnOK"));
   connect(FAddress, &QComboBox::editTextChanged, this, &TfrmOpen::UpdateOk);
 
   auto* layout = new QGridLayout(this);

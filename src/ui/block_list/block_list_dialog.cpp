@@ -15,6 +15,7 @@
 
 #include "browsing/blocking/rule_import.h"
 #include "settings/language.h"
+#include "ui/language/dialog_buttons.h"
 #include "ui/language/widget_translation.h"
 #include "util/text_codec.h"
 
@@ -79,11 +80,7 @@ TfrmBlockList::TfrmBlockList(QWidget* owner, TBlockListMode mode, const TBlockLi
     layout->addWidget(chkBlockPlaySound, row++, 0, 1, 2);
   }
   layout->addWidget(lblBlockCount, row++, 0, 1, 2);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("~~OK"), QDialogButtonBox::AcceptRole)->setObjectName("cmdOK");
-  buttons->addButton(QStringLiteral("~~Cancel"), QDialogButtonBox::RejectRole)->setObjectName("cmdCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, "cmdOK", "cmdCancel", false);
   layout->addWidget(buttons, row, 0, 1, 2);
   TranslateForm(this, FSection);
   lblBlockCount->setText(Text(QStringLiteral("CountLabel")).arg(state.BlockedTotal));

@@ -16,6 +16,7 @@
 #include "favorites/favorite_files.h"
 #include "settings/language.h"
 #include "ui/item_menu/item_menu.h"
+#include "ui/language/dialog_buttons.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 
@@ -62,14 +63,8 @@ TfrmAddFavorite::TfrmAddFavorite(const QString& favoritesFolder, const QString& 
   auto* newFolder = new QPushButton(QStringLiteral("__NewFolder"), this);
   newFolder->setObjectName(QStringLiteral("btnNewFolder"));
   connect(newFolder, &QPushButton::clicked, this, &TfrmAddFavorite::NewFolder);
-  auto* buttons = new QDialogButtonBox(this);
+  QDialogButtonBox* buttons = OkCancelButtons(this, "btnOK", "btnCancel", true);
   buttons->addButton(newFolder, QDialogButtonBox::ActionRole);
-  QPushButton* ok = buttons->addButton(QStringLiteral("~~OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("btnOK"));
-  ok->setDefault(true);
-  buttons->addButton(QStringLiteral("~~Cancel"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout;
   form->addRow(QStringLiteral("__AddName"), FName);

@@ -17,6 +17,7 @@
 #include "favorites/favorite_files.h"
 #include "platform/launcher.h"
 #include "settings/language.h"
+#include "ui/language/dialog_buttons.h"
 #include "ui/language/widget_translation.h"
 #include "util/errors.h"
 #include "util/internet_shortcut.h"
@@ -148,11 +149,7 @@ TfrmItemProperties::TfrmItemProperties(const QString& path, QWidget* owner)
   form->addRow(QStringLiteral("__PropName"), name);
   form->addRow(shortcut ? QStringLiteral("__PropTarget") : QStringLiteral("__PropLocation"), FTarget);
   form->addRow(QStringLiteral("__PropFolder"), folder);
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("~~OK"), QDialogButtonBox::AcceptRole)->setObjectName("btnOK");
-  buttons->addButton(QStringLiteral("~~Cancel"), QDialogButtonBox::RejectRole)->setObjectName("btnCancel");
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  QDialogButtonBox* buttons = OkCancelButtons(this, "btnOK", "btnCancel", false);
   form->addRow(buttons);
   TranslateForm(this, QStringLiteral("FAVORITES"));
 }
