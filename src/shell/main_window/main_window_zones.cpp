@@ -66,6 +66,11 @@ void TfrmMain::BuildZones() {
   connect(sbStatus, &TVKStatusBar::PanelDoubleClicked, this, [this](int panel) {
     if (panel == spZone) RunReportingErrors([this] { ShowSecuritySettings(false); });
   });
+  // The desktop has no control panel of its own for the engine's internet
+  // settings: the command opens ours, the security zones.
+  FCommands->SetAvailable(TCommand::InternetOptions, true);
+  connect(FCommands->Action(TCommand::InternetOptions), &QAction::triggered, this,
+          [this] { RunReportingErrors([this] { ShowSecuritySettings(false); }); });
 
   for (const auto& [command, option] : kPageOptionCommands) {
     FCommands->SetAvailable(command, true);
