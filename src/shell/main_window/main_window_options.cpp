@@ -2,7 +2,9 @@
 // them, and the options the dialog changed applied at once to the window and
 // its tabs. The dialog has stored what it stores before ApplyOptions runs;
 // the window sets its own copies (written back at close) and the live
-// effects.
+// effects. What reads its stored option each time it is used needs nothing
+// here: the gestures, the version check, the confirmations, the side bar's
+// and the favorites' new-tab choices, the caption's active title.
 #include <algorithm>
 
 #include "browsing/tab/browser_tab.h"

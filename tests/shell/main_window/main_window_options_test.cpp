@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QToolButton>
@@ -139,6 +140,16 @@ const TLiveCase kLiveCases[] = {
      [](TfrmMain& w) { return w.Tabs().Page(0)->frameStyle() == QFrame::NoFrame; }},
     {"NoOpenAllInTheFavoritesMenu", [](TOptionValues& v) { v.SetBool(TBoolOption::ShowOpenAllFavorites, false); },
      [](TfrmMain& w) { return !w.findChild<QAction*>("miOpenAll")->isVisible(); }},
+    {"CtrlEnterTakesTheNewSuffix", [](TOptionValues& v) { v.SetStr(TStrOption::CtrlPost, ".de"); },
+     [](TfrmMain& w) {
+       QLineEdit* box = w.findChild<QComboBox*>("cboAddress")->lineEdit();
+       box->setText("example");
+       QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+       QApplication::sendEvent(box, &enter);
+       return w.ActiveUrl() == "http://www.example.de";
+     }},
+    {"ActiveTitleInTheCaption", [](TOptionValues& v) { v.SetBool(TBoolOption::ShowActiveTitleInCaption, true); },
+     [](TfrmMain& w) { return w.windowTitle() == "http://b.test/ - Varkelion"; }},
     {"NoPopupNotice", [](TOptionValues& v) { v.SetBool(TBoolOption::PopupKelionNotify, false); },
      [](TfrmMain& w) { return !w.Popups().NoticeOn(); }},
 };
