@@ -3,8 +3,8 @@
 // its tabs. The dialog has stored what it stores before ApplyOptions runs;
 // the window sets its own copies (written back at close) and the live
 // effects. What reads its stored option each time it is used needs nothing
-// here: the gestures, the version check, the confirmations, the side bar's
-// and the favorites' new-tab choices, the caption's active title.
+// here: the gestures, the version check, the confirmations, and whether
+// favorites, history, links and searches open in a new tab.
 #include <algorithm>
 
 #include "browsing/tab/browser_tab.h"
