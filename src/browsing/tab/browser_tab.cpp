@@ -23,8 +23,6 @@ const QString kBlankPage = QStringLiteral(
     "Varkelion 7.2.2</span></td>"
     "</tr></table></body></html>");
 
-bool ShowFavIcons() { return Options().GetBool(TBoolOption::ShowFavIcons); }
-
 QString ShortenedCaption(const QString& text) {
   const int limit = Options().GetInt(TIntOption::LimitTitleLength);
   if (limit > 0 && limit < text.size()) return text.left(limit) + kEllipsis;
@@ -35,12 +33,10 @@ QString ShortenedCaption(const QString& text) {
 
 TBrowserTab::TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds, QWidget* parent)
     : QFrame(parent), FOwner(owner), FAwaitingFirstNavigation(hidden), FTabVisible(!hidden) {
-  const bool flatBorder = Options().GetBool(TBoolOption::UseFlatBrowserBorder);
-  setFrameStyle(flatBorder ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
   FBrowser = new TKelionBrowser(helperClassIds, this);
   FPermissionBar = new TPermissionBar(this);
   connect(FPermissionBar, &TPermissionBar::ShownChanged, this, &TBrowserTab::LayoutChildren);
-  LayoutChildren();
+  SetFlatBorder(Options().GetBool(TBoolOption::UseFlatBrowserBorder));
   Connect();
 }
 
@@ -60,6 +56,11 @@ void TBrowserTab::LayoutChildren() {
     area.setTop(bar.bottom() + 1);
   }
   if (FBrowser) FBrowser->setGeometry(area);
+}
+
+void TBrowserTab::SetFlatBorder(bool flat) {
+  setFrameStyle(flat ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+  LayoutChildren();
 }
 
 void TBrowserTab::SetTabVisible(bool visible) {
@@ -232,7 +233,7 @@ void TBrowserTab::SetIconState(TIconState event) {
   if (FLocked) return;
   switch (event) {
     case TIconState::Finished:
-      ApplyIcon(FSeenWhenComplete && !ShowFavIcons() ? TIconState::None : TIconState::Finished);
+      ApplyIcon(FSeenWhenComplete && !FOwner.ShowFavIcons() ? TIconState::None : TIconState::Finished);
       break;
     case TIconState::Progress:
       ApplyIcon(TIconState::Progress);
@@ -247,7 +248,16 @@ void TBrowserTab::MarkComplete(bool wasActive) {
   SetTag(wasActive ? 0 : 1);
   if (FLocked) return;
   const bool seen = wasActive || IsActive();
-  ApplyIcon(seen && !ShowFavIcons() ? TIconState::None : TIconState::Finished);
+  ApplyIcon(seen && !FOwner.ShowFavIcons() ? TIconState::None : TIconState::Finished);
+}
+
+// A finished page follows the new setting at once: it shows its site's icon
+// (looked up again, as none was while icons were off) or the plain finished
+// image.
+void TBrowserTab::ShowFavIconsChanged() {
+  if (!FBrowser || FLocked || FLoadState != kComplete) return;
+  if (FOwner.ShowFavIcons()) LookUpFavIcon(LocationURL());
+  ApplyIcon(FSeenWhenComplete && !FOwner.ShowFavIcons() ? TIconState::None : TIconState::Finished);
 }
 
 int TBrowserTab::ImageFor(TIconState state) const {
@@ -257,7 +267,7 @@ int TBrowserTab::ImageFor(TIconState state) const {
     case TIconState::Loading:
       return TabImages::kLoading;
     case TIconState::Finished:
-      if (!ShowFavIcons()) return TabImages::kFinished;
+      if (!FOwner.ShowFavIcons()) return TabImages::kFinished;
       return FavIconIndex != -1 ? FavIconIndex : TabImages::kDefaultPageIcon;
     case TIconState::Progress:
       if (FLoadState == kNavigating) return TabImages::kLoading;

@@ -125,6 +125,10 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   bool IsActive() const;
   void SetIconState(TIconState event);
   void MarkComplete(bool wasActive);
+  // The owner's ShowFavIcons changed.
+  void ShowFavIconsChanged();
+  // A sunken panel frame around the page (UseFlatBrowserBorder), or none.
+  void SetFlatBorder(bool flat);
   void ResetPopupGuard();
   int UpdateZone();
   // The keyboard focus into the page.

@@ -179,7 +179,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
-  if (top && Options().GetBool(TBoolOption::ShowFavIcons)) LookUpFavIcon(url);
+  if (top && FOwner.ShowFavIcons()) LookUpFavIcon(url);
   if (top) FOwner.ShowAddress(this, AddressShownFor(url));
   if (top && IsActive()) {
     if (ActivateOnNavigate) {

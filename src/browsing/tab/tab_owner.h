@@ -60,4 +60,6 @@ class TTabOwner {
   // Adds a site's icon (16 x 16) to the window's tab image list; answers
   // its index there, or -1 when it could not be added.
   virtual int AddTabImage(const QImage& picture) = 0;
+  // Tabs show their sites' icons (the window's copy of ShowFavIcons).
+  virtual bool ShowFavIcons() const = 0;
 };

@@ -89,9 +89,8 @@ TAddressBar::TAddressBar(TAddressBarHost& host, QWidget* parent)
   RunReportingErrors([this] { ReloadAliases(); });
   RunReportingErrors([this] { ReloadQuickSearch(); });
   const TVKOptions& options = Options();
-  FAddressNewTab = options.GetBool(TBoolOption::AddressNewWin);
-  FAliasNewTab = options.GetBool(TBoolOption::AliasesNewWin);
-  FQuickSearchNewTab = options.GetBool(TBoolOption::QuickSearchNewWin);
+  FNewTab = {options.GetBool(TBoolOption::AddressNewWin), options.GetBool(TBoolOption::AliasesNewWin),
+             options.GetBool(TBoolOption::QuickSearchNewWin)};
   FOldBrowser = EngineVersion().startsWith('4');
   SetShowGo(options.GetBool(TBoolOption::ShowGo));
   SetShowAddrTools(options.GetBool(TBoolOption::ShowAddrTools));
@@ -124,11 +123,11 @@ void TAddressBar::GoAddress() {
       FAddToHistory = false;
       return;
     case TTypedKind::Alias:
-      return FHost.OpenTypedLocation(target.Address, FAliasNewTab);
+      return FHost.OpenTypedLocation(target.Address, FNewTab.Alias);
     case TTypedKind::Address:
-      return FHost.OpenTypedLocation(target.Address, FAddressNewTab);
+      return FHost.OpenTypedLocation(target.Address, FNewTab.Address);
     case TTypedKind::QuickSearch:
-      return FHost.OpenTypedLocation(target.Address, FQuickSearchNewTab);
+      return FHost.OpenTypedLocation(target.Address, FNewTab.QuickSearch);
   }
 }
 

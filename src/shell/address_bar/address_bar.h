@@ -84,6 +84,16 @@ class TAddressBar : public QToolBar {
   void SetShowGo(bool show);
   void SetShowAddrTools(bool show);
 
+  // Which kinds of typed text open in a new tab (AddressNewWin,
+  // AliasesNewWin, QuickSearchNewWin).
+  struct TNewTabChoices {
+    bool Address = false;
+    bool Alias = true;
+    bool QuickSearch = true;
+  };
+  TNewTabChoices NewTabChoices() const { return FNewTab; }
+  void SetNewTabChoices(const TNewTabChoices& choices) { FNewTab = choices; }
+
   // For tests: the clock of the typing guard.
   void SetClock(std::function<qint64()> nowMs) { FNowMs = std::move(nowMs); }
 
@@ -113,9 +123,7 @@ class TAddressBar : public QToolBar {
   TEnterAffixes FAffixes;
   TNameValueList FAliases;
   TNameValueList FQuickSearch;
-  bool FAddressNewTab = false;
-  bool FAliasNewTab = true;
-  bool FQuickSearchNewTab = true;
+  TNewTabChoices FNewTab;
   TAutoCompleteStyle FCompletionStyle = TAutoCompleteStyle::acNone;
   bool FOldBrowser = false;
   bool FWindowShown = false;

@@ -50,6 +50,7 @@ TTabManagerSettings TabSettingsFromOptions() {
   settings.NewAction = std::clamp(Options().GetInt(TIntOption::NewAction), 0, 2);
   settings.CloseOthersFirst = Options().GetBool(TBoolOption::KGCloseFirst);
   settings.TitleLimit = Options().GetInt(TIntOption::LimitTitleLength);
+  settings.ShowFavIcons = Options().GetBool(TBoolOption::ShowFavIcons);
   if (Options().GetBool(TBoolOption::LoadBHOs)) settings.HelperClassIds = Options().ListBrowserHelperObjects();
   return settings;
 }
@@ -121,7 +122,7 @@ void TfrmMain::ReadOptionMirrors() {
   FOptionMirror->Read({TBoolOption::BoldActiveTab, TBoolOption::OpenNewInForeground, TBoolOption::OpenNewAtEnd,
                        TBoolOption::KGCloseFirst, TBoolOption::DataEntryMode, TBoolOption::FullScreen,
                        TBoolOption::Maximized, TBoolOption::ViewToolbar, TBoolOption::ViewAddressBar,
-                       TBoolOption::ViewStatusBar, TBoolOption::ShowFavIcons});
+                       TBoolOption::ViewStatusBar, TBoolOption::ShowFavIcons, TBoolOption::QuickSearchNewWin});
   FOptionMirror->Read({TIntOption::LimitTitleLength, TIntOption::Top, TIntOption::Left, TIntOption::Height,
                        TIntOption::Width, TIntOption::MonitorNum});
 }
@@ -147,10 +148,9 @@ void TfrmMain::BuildLayout() {
   pcPage->SetBoldActiveTab(Options().GetBool(TBoolOption::BoldActiveTab));
   pcPage->SetMultipleLines(Options().GetBool(TBoolOption::MultipleLines));
   pcPage->SetShowUnseenMark(Options().GetBool(TBoolOption::ShowFavIcons));
-  const TTabColors colors = InactiveTabColors(
-      Options().GetStr(TStrOption::TabColorScheme),
-      ColorFromStoredValue(Options().GetInt(TIntOption::InactiveTabColor), QColor(0xAA, 0xAA, 0xAA)),
-      ColorFromStoredValue(Options().GetInt(TIntOption::InactiveFontColor), Qt::black));
+  const TTabColors colors =
+      StoredInactiveTabColors(Options().GetStr(TStrOption::TabColorScheme), Options().GetInt(TIntOption::InactiveTabColor),
+                              Options().GetInt(TIntOption::InactiveFontColor));
   pcPage->SetInactiveTabColor(colors.Tab);
   pcPage->SetInactiveFontColor(colors.Font);
   FSliderFrame = new TSliderFrame(pcPage, central);

@@ -17,6 +17,7 @@
 #include "shell/chrome/confirm_dialog.h"
 #include "shell/main_window/full_screen_state.h"
 #include "shell/tab_manager/tab_manager.h"
+#include "ui/options/options_host.h"
 
 class QMenu;
 class QToolBar;
@@ -61,7 +62,11 @@ class TSliderFrame;
 // keys in the keyboard table, the open-tab file and start pages in open_tabs;
 // this class builds them, wires them together and answers the operations the
 // rest of the program calls.
-class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationTarget, public TAddressBarHost {
+class TfrmMain : public QMainWindow,
+                 public TTabManagerHost,
+                 public TAutomationTarget,
+                 public TAddressBarHost,
+                 public TOptionsHost {
   Q_OBJECT
 
  public:
@@ -123,6 +128,15 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void ToggleTray();
   // The operating system's shutdown: nothing is asked, everything is saved.
   void SystemShutdownClose();
+
+  // The options dialog's window (main_window_options.cpp).
+  TOptionValues CurrentOptions() const override;
+  void ApplyOptions(const TOptionValues& before, const TOptionValues& chosen) override;
+  void ShowSecuritySettings(bool privacy) override;
+  // What follows the dialog, with OK or Cancel: the lists it may have
+  // edited are read again and the caption and the side bar brought up to
+  // date.
+  void AfterOptionsDialog();
 
  Q_SIGNALS:
   // A group file or folder of the KelionGroups tree was made, renamed or
@@ -259,7 +273,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void OnSettingsAnnounced();
   void RefreshZones();
   void ChangeZones(const std::function<void()>& change);
-  void ShowSecuritySettings(bool privacy);
+  void DisableScriptDebugger();
   void FillSecurityMenu();
   // The address band, the keyword lists' menus and their editors.
   void BuildAddressBar();
@@ -286,11 +300,20 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TItemHost FavoritesItemHost();
   void FavoriteMenuClick(const QString& hint);
   void LaunchEntry(const QString& text);
+  void ApplyFavoritesStyle();
   void OpenAllFavorites(const QString& folder);
   void ShowFavoriteItemMenu(const QString& path, const QPoint& globalPos);
   void AddToFavorites(TBrowserTab* tab);
   void OrganizeFavorites();
   void ShowFavoritesWindow();
+
+  // Options applied at once (main_window_options.cpp).
+  void ApplyTabStripOptions(const TOptionValues& before, const TOptionValues& chosen);
+  void ApplyTabOptions(const TOptionValues& before, const TOptionValues& chosen);
+  void ApplyStartupMode(const QString& mode);
+  void ApplyAddressBarOptions(const TOptionValues& before, const TOptionValues& chosen);
+  void ApplyWindowOptions(const TOptionValues& before, const TOptionValues& chosen);
+  void SetMinimizeToTray(bool on);
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);

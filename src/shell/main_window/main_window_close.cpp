@@ -104,6 +104,7 @@ void TfrmMain::StoreWindowOptions() {
   options.Store(TIntOption::LimitTitleLength, FTabs->Settings().TitleLimit);
   options.Store(TBoolOption::KGCloseFirst, FTabs->Settings().CloseOthersFirst);
   options.Store(TBoolOption::DataEntryMode, FDataEntryMode);
+  options.Store(TBoolOption::QuickSearchNewWin, FAddressBar->NewTabChoices().QuickSearch);
 
   const bool fullScreen = FFullScreen.Applied;
   options.Store(TBoolOption::FullScreen, fullScreen);

@@ -37,12 +37,17 @@ TFolderMenuFiller::TStyle FavoritesStyleFromOptions() {
 }
 }  // namespace
 
+// The menu and the links bar are built again in the style the options ask for.
+void TfrmMain::ApplyFavoritesStyle() {
+  FFavoritesMenu->SetStyle(FavoritesStyleFromOptions());
+  tbLinks->SetStyle(FavoritesStyleFromOptions());
+}
+
 void TfrmMain::BuildFavorites() {
   QString favorites;
   RunReportingErrors([&] { favorites = EnsureFavoritesFolder(); });
   FFavoritesMenu = new TFavoritesMenu(FMenuBar->Menu(TMenuId::Favorites), FCommands->Action(TCommand::AddFavorite),
                                       FCommands->Action(TCommand::OrganizeFavorites), this);
-  FFavoritesMenu->SetStyle(FavoritesStyleFromOptions());
   FFavoritesMenu->SetFolder(favorites);
   TFolderMenuFiller& filler = FFavoritesMenu->Filler();
   connect(&filler, &TFolderMenuFiller::EntryChosen, this, &TfrmMain::FavoriteMenuClick);
@@ -50,7 +55,7 @@ void TfrmMain::BuildFavorites() {
   connect(&filler, &TFolderMenuFiller::ItemMenuRequested, this, &TfrmMain::ShowFavoriteItemMenu);
 
   tbLinks = new TLinksBar(pnlTop);
-  tbLinks->SetStyle(FavoritesStyleFromOptions());
+  ApplyFavoritesStyle();
   tbLinks->SetFolder(LinksFolderOf(favorites));
   connect(tbLinks, &TLinksBar::LinkClicked, this, &TfrmMain::LaunchEntry);
   connect(tbLinks, &TLinksBar::ItemMenuRequested, this, &TfrmMain::ShowFavoriteItemMenu);

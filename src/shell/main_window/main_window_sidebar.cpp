@@ -33,7 +33,7 @@ TWebBrowser* TMainSliderHost::NewWindowForSearchPane() {
 void TMainSliderHost::OpenInNewTab(const QString& address) { FWindow.NewTab()->OpenAddress(address); }
 
 void TMainSliderHost::OpenKelionGroup(const QString& path) {
-  FWindow.OpenKelionGroup(path, Options().GetBool(TBoolOption::KGCloseFirst), false);
+  FWindow.OpenKelionGroup(path, FWindow.Tabs().Settings().CloseOthersFirst, false);
 }
 
 void TfrmMain::BuildSideBar() {

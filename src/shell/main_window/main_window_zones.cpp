@@ -44,15 +44,18 @@ const std::pair<TCommand, TPageOption> kPageOptionCommands[] = {
 };
 }  // namespace
 
+// With script errors suppressed the script debugger stays off too.
+void TfrmMain::DisableScriptDebugger() {
+  TIEOptions options(Registry().CurrentUser());
+  if (options.Set(TPageOption::DisableScriptDebugger, true)) options.Announce();
+}
+
 void TfrmMain::BuildZones() {
   TRegHive& hive = Registry().CurrentUser();
   FZoneMgr = std::make_unique<TIEZoneMgr>(hive);
   FZoneMgr->SetPolicyNames({Text("SecurityAllow"), Text("SecurityQuery"), Text("SecurityDisallow")});
-  // With script errors suppressed the script debugger stays off too.
-  RunReportingErrors([&hive] {
-    TIEOptions options(hive);
-    if (Options().GetBool(TBoolOption::SuppressScriptErrors) && options.Set(TPageOption::DisableScriptDebugger, true))
-      options.Announce();
+  RunReportingErrors([this] {
+    if (Options().GetBool(TBoolOption::SuppressScriptErrors)) DisableScriptDebugger();
   });
   FPagePolicy = std::make_unique<TZonePagePolicy>(*FZoneMgr, hive);
   FAnnouncements = new TSettingsAnnouncements(hive, this);

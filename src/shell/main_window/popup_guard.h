@@ -47,6 +47,7 @@ class TPopupGuard : public QObject {
   // The notice of a refusal is on (the option, or off for this run once its
   // box was ticked).
   bool NoticeOn() const { return FNoticeOn; }
+  void SetNoticeOn(bool on) { FNoticeOn = on; }
   int BlockedCount() const { return FBlockedCount; }
 
   // Two witnesses of the last new-window request: whether the rules took it

@@ -24,6 +24,9 @@ class TTabStripBinding : public QObject {
 
   TTabStripBinding(TTabManager& tabs, TVKPageControl& strip, TCloseByMouse closeByMouse, QObject* parent = nullptr);
 
+  TCloseByMouse CloseByMouse() const { return FCloseByMouse; }
+  void SetCloseByMouse(TCloseByMouse closeByMouse) { FCloseByMouse = closeByMouse; }
+
   // The tab index under the mouse at the last press or drag over the strip.
   int HitTab() const { return FHitTab; }
 

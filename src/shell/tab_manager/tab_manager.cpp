@@ -219,6 +219,11 @@ void TTabManager::SetTitleLimit(int limit) {
   for (TBrowserTab* tab : FPages) tab->SetCaptionText(tab->Hint());
 }
 
+void TTabManager::SetShowFavIcons(bool show) {
+  FSettings.ShowFavIcons = show;
+  for (TBrowserTab* tab : FPages) tab->ShowFavIconsChanged();
+}
+
 QString TTabManager::WindowCaption() const {
   if (Options().GetBool(TBoolOption::ShowActiveTitleInCaption)) {
     return FActive ? FActive->Title() + kCaptionSeparator + kProgramName : kProgramName;

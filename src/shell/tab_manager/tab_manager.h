@@ -20,6 +20,7 @@ struct TTabManagerSettings {
   int NewAction = 0;              // New Tab loads: 0 blank, 1 the active address, 2 home (clamped)
   bool CloseOthersFirst = false;  // opening a KelionGroup first closes the other tabs
   int TitleLimit = 35;            // caption length limit; 0: none of its own
+  bool ShowFavIcons = true;       // tabs show their sites' icons
   QStringList HelperClassIds;     // browser helper objects every new tab gets
 };
 
@@ -171,6 +172,8 @@ class TTabManager : public QObject, public TTabOwner {
 
   // A new caption length limit: sweeps, then rebuilds every tab's caption.
   void SetTitleLimit(int limit);
+  // Site icons on or off: every tab's finished page shows it at once.
+  void SetShowFavIcons(bool show);
   // The window caption the options and the active tab call for.
   QString WindowCaption() const;
   // Sends WindowCaption to the host.
@@ -202,6 +205,7 @@ class TTabManager : public QObject, public TTabOwner {
   TWebBrowser* NewWindowRequested(TBrowserTab* tab) override;
   void TriggerUpdateCheck() override;
   int AddTabImage(const QImage& picture) override;
+  bool ShowFavIcons() const override { return FSettings.ShowFavIcons; }
 
  Q_SIGNALS:
   // A new page at this page index (it may be hidden: see TabVisible).

@@ -22,3 +22,8 @@ QColor ColorFromStoredValue(qint32 value, QColor fallback) {
   if (bits & 0xFF000000u) return fallback;
   return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
 }
+
+TTabColors StoredInactiveTabColors(const QString& scheme, qint32 storedTab, qint32 storedFont) {
+  return InactiveTabColors(scheme, ColorFromStoredValue(storedTab, QColor(0xAA, 0xAA, 0xAA)),
+                           ColorFromStoredValue(storedFont, Qt::black));
+}

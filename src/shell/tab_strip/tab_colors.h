@@ -17,6 +17,10 @@ TTabColors InactiveTabColors(const QString& scheme, QColor customTab, QColor cus
 // The same with the application's palette.
 TTabColors InactiveTabColors(const QString& scheme, QColor customTab, QColor customFont);
 
+// The same from the stored options: the scheme's name and the custom
+// colours as stored (InactiveTabColor, InactiveFontColor).
+TTabColors StoredInactiveTabColors(const QString& scheme, qint32 storedTab, qint32 storedFont);
+
 // The desktop's colours that stand for the inactive title bar and its text:
 // the default inactive tab colours of a page control.
 QColor InactiveCaptionColor(const QPalette& palette);

@@ -244,20 +244,25 @@ TEST_F(BrowserTabTest, ProgressImagesWhileThePageLoads) {
   EXPECT_EQ(images, expected);
 }
 
-TEST_F(BrowserTabTest, TheFinishedImageTellsSeenFromUnseenPages) {
-  struct TCase { const char* Name; bool FavIcons; bool Active; int Image; int Tag; };
-  const TCase cases[] = {{"FavIconsOff_Background", false, false, TabImages::kFinished, 1},
-                         {"FavIconsOff_Active", false, true, TabImages::kNone, 0},
-                         {"FavIconsOn_Background", true, false, TabImages::kDefaultPageIcon, 1}};
+// Switching the site icons over shows on a finished page at once.
+TEST_F(BrowserTabTest, TheFinishedImageTellsSeenFromUnseenPagesAndFollowsTheFavIconSwitch) {
+  struct TCase { const char* Name; bool FavIcons; bool Active; int Image; int Tag; int ImageSwitched; };
+  const TCase cases[] = {
+      {"FavIconsOff_Background", false, false, TabImages::kFinished, 1, TabImages::kDefaultPageIcon},
+      {"FavIconsOff_Active", false, true, TabImages::kNone, 0, TabImages::kDefaultPageIcon},
+      {"FavIconsOn_Background", true, false, TabImages::kDefaultPageIcon, 1, TabImages::kFinished}};
   for (const TCase& c : cases) {
-    Options().SetBool(TBoolOption::ShowFavIcons, c.FavIcons);
     TFakeTabOwner owner;
+    owner.FavIconsShown = c.FavIcons;
     TBrowserTab* tab = owner.Add();
     TBrowserTab* other = owner.Add();
     owner.Active = c.Active ? tab : other;
     Load(tab, "http://s/a");
     EXPECT_EQ(tab->ImageIndex(), c.Image) << c.Name;
     EXPECT_EQ(tab->Tag(), c.Tag) << c.Name;
+    owner.FavIconsShown = !c.FavIcons;
+    tab->ShowFavIconsChanged();
+    EXPECT_EQ(tab->ImageIndex(), c.ImageSwitched) << c.Name;
   }
 }
 

@@ -18,6 +18,7 @@ class TFakeTabOwner : public TTabOwner {
   QStringList Log;
   bool AcceptFirst = true;
   bool MainWindowActive = true;
+  bool FavIconsShown = true;
 
   // A new tab at the end; it becomes the active one, as the strip does.
   TBrowserTab* Add(bool hidden = false);
@@ -51,6 +52,7 @@ class TFakeTabOwner : public TTabOwner {
     return 10 + int(Images.size());
   }
   QList<QImage> Images;
+  bool ShowFavIcons() const override { return FavIconsShown; }
 
  private:
   void Shown(const TBrowserTab* tab, const QString& line) {
