@@ -70,13 +70,13 @@ TfrmOptions::TfrmOptions(QWidget* owner, TOptionsHost& host)
   form.Associations = FAssociationItems;
   FillControls(form);
   ShowPage(kGeneral);
+  resize(sizeHint().expandedTo(QSize(720, 500)));
 }
 
 void TfrmOptions::BuildTree() {
   tvOptions->setObjectName(QStringLiteral("tvOptions"));
   tvOptions->setHeaderHidden(true);
   tvOptions->setColumnCount(1);
-  tvOptions->setFixedWidth(200);
   QTreeWidgetItem* browserTabs = nullptr;
   for (int page = 0; page < kPageCount; ++page) {
     auto* node = IsBrowserTabsChild(page) ? new QTreeWidgetItem(browserTabs) : new QTreeWidgetItem(tvOptions);
@@ -130,6 +130,13 @@ void TfrmOptions::TranslateTexts() {
   }
   for (const auto& [option, box] : FControls.Checks)
     if (NeedsRestart(option)) box->setText(box->text() + kRestartMark);
+  FitTreeToTexts();
+}
+
+// As wide as its longest node text in the language shown.
+void TfrmOptions::FitTreeToTexts() {
+  tvOptions->resizeColumnToContents(0);
+  tvOptions->setFixedWidth(tvOptions->columnWidth(0) + 2 * tvOptions->frameWidth() + 12);
 }
 
 void TfrmOptions::FillControls(const TOptionsForm& form) {

@@ -41,6 +41,7 @@ class TfrmOptions : public QDialog {
   QLayout* BuildBottomRow();
   void KeepAddressItemInStep();
   void TranslateTexts();
+  void FitTreeToTexts();
   void FillControls(const TOptionsForm& form);
   TOptionsForm ReadControls() const;
 

@@ -19,15 +19,20 @@
 // Language section: OPTIONS
 
 namespace {
-// A list of check items that shows all its rows without scrolling.
-QListWidget* MakeCheckList(const char* name, int rows, QWidget* parent) {
+QListWidget* MakeCheckList(const char* name, QWidget* parent) {
   auto* list = new QListWidget(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setSelectionMode(QAbstractItemView::NoSelection);
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  const int rowHeight = list->fontMetrics().height() + 6;
-  list->setFixedHeight(rows * rowHeight + 2 * list->frameWidth() + 4);
+  list->setSpacing(1);
   return list;
+}
+
+// Tall enough for all its rows: the lists are short and never scroll.
+void FitRows(QListWidget* list) {
+  int height = 2 * list->frameWidth();
+  for (int row = 0; row < list->count(); ++row) height += list->sizeHintForRow(row) + 2 * list->spacing();
+  list->setFixedHeight(height);
 }
 
 QListWidgetItem* AddCheckItem(QListWidget* list, const QString& text) {
@@ -98,10 +103,10 @@ QWidget* BuildNewTabsPage(TOptionsControls& controls, QWidget* parent) {
   page.AddSpacing(8);
 
   page.Add(new QLabel(QStringLiteral("__OpenInNewTab"), widget));
-  const std::span<const TOptionCheck> items = NewTabItems();
-  controls.clbNewTabs = MakeCheckList("clbNewTabs", int(items.size()), widget);
+    controls.clbNewTabs = MakeCheckList("clbNewTabs", widget);
   // The items carry their keys; the dialog translates them with the page.
-  for (const TOptionCheck& item : items) AddCheckItem(controls.clbNewTabs, QString::fromLatin1(item.Caption));
+  for (const TOptionCheck& item : NewTabItems()) AddCheckItem(controls.clbNewTabs, QString::fromLatin1(item.Caption));
+  FitRows(controls.clbNewTabs);
   page.Add(controls.clbNewTabs);
   return widget;
 }
@@ -151,7 +156,7 @@ QWidget* BuildDefaultBrowserPage(TOptionsControls& controls, QWidget* parent) {
   page.AddCheck(SingleCheck(TBoolOption::AskDefaultBrowser), controls);
   page.AddSpacing(8);
   page.Add(new QLabel(QStringLiteral("__OpenWithVarkelion"), widget));
-  QListWidget* list = controls.clbDefaultBrowser = MakeCheckList("clbDefaultBrowser", 5, widget);
+  QListWidget* list = controls.clbDefaultBrowser = MakeCheckList("clbDefaultBrowser", widget);
   page.Add(list);
   page.Add(MakeNote("__DefaultBrowserNote", widget));
   QObject::connect(list, &QListWidget::itemChanged, widget,
@@ -168,6 +173,7 @@ void FillAssociationList(QListWidget* list, const QList<TAssociationItem>& items
     item->setCheckState(entry.Checked ? Qt::Checked : Qt::Unchecked);
     if (!entry.Enabled) item->setFlags(item->flags() & ~Qt::ItemIsEnabled);
   }
+  FitRows(list);
 }
 
 QList<TAssociationItem> AssociationListItems(const QListWidget* list, QList<TAssociationItem> items) {

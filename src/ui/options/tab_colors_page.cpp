@@ -56,6 +56,10 @@ TTabColorsPage::TTabColorsPage(QWidget* parent)
   grid->addWidget(FFontSwatch, 1, 1);
   grid->addWidget(browseFont, 1, 2);
   grid->setColumnStretch(3, 1);
+  // Hidden with the other schemes, keeping its place so nothing below moves.
+  QSizePolicy keepPlace = FCustom->sizePolicy();
+  keepPlace.setRetainSizeWhenHidden(true);
+  FCustom->setSizePolicy(keepPlace);
   column->addWidget(FCustom);
 
   column->addSpacing(8);
@@ -65,8 +69,19 @@ TTabColorsPage::TTabColorsPage(QWidget* parent)
   FPreview->InsertPage(FFirstSample, -1, true);
   FPreview->InsertPage(FSecondSample, -1, true);
   FPreview->SetActivePage(FFirstSample);
-  FPreview->setFixedHeight(FPreview->sizeHint().height());
-  column->addWidget(FPreview);
+  // The strip over a strip of page, framed, as it sits in the window.
+  for (QWidget* sample : {FFirstSample, FSecondSample}) {
+    sample->setBackgroundRole(QPalette::Base);
+    sample->setAutoFillBackground(true);
+    sample->setFixedHeight(24);
+  }
+  auto* frame = new QFrame(this);
+  frame->setFrameShape(QFrame::StyledPanel);
+  frame->setMaximumWidth(360);
+  auto* framed = new QVBoxLayout(frame);
+  framed->setContentsMargins(1, 1, 1, 1);
+  framed->addWidget(FPreview);
+  column->addWidget(frame);
   CaptionPreviewTabs();
 
   connect(FChoices, &QButtonGroup::idToggled, this, [this](int, bool checked) {
