@@ -105,7 +105,7 @@ QLayout* TfrmOptions::BuildBottomRow() {
   restart->setObjectName(QStringLiteral("lblStarRestart"));
   auto* row = new QHBoxLayout;
   row->addWidget(restart, 1);
-  row->addWidget(OkCancelButtons(this, "cmdOK", "cmdCancel", false));
+  row->addWidget(OkCancelButtons(this, "cmdOK", "cmdCancel", true));
   return row;
 }
 

@@ -77,7 +77,7 @@ TEST_F(OptionsDialogTest, OpensOnTheWindowsOptionsWithTheTreeAndMarks) {
   TfrmOptions dialog(nullptr, FHost);
 
   EXPECT_EQ(dialog.windowTitle(), "Varkelion Options");
-  const QTreeWidget* tree = Child<QTreeWidget>(dialog, "tvOptions");
+  QTreeWidget* tree = Child<QTreeWidget>(dialog, "tvOptions");
   ASSERT_EQ(tree->topLevelItemCount(), 10);
   EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
   EXPECT_EQ(tree->topLevelItem(0)->text(0), "General");
@@ -88,7 +88,7 @@ TEST_F(OptionsDialogTest, OpensOnTheWindowsOptionsWithTheTreeAndMarks) {
   EXPECT_EQ(tree->topLevelItem(9)->text(0), "Security");
 
   // A node shows the page of its position counting every node.
-  const_cast<QTreeWidget*>(tree)->setCurrentItem(tree->topLevelItem(2));
+  tree->setCurrentItem(tree->topLevelItem(2));
   EXPECT_EQ(dialog.CurrentPage(), TfrmOptions::kStartup);
 
   EXPECT_TRUE(Child<QCheckBox>(dialog, "chkOpenInFront")->isChecked());
