@@ -33,10 +33,12 @@ class TFakeHost : public TOptionsHost {
   TOptionValues Current = TOptionValues::Read(Options());
   QList<QPair<TOptionValues, TOptionValues>> Applied;  // (before, chosen) of each call
   QList<bool> SecurityShown;
+  QString SchemeStoredWhenApplied;  // the window applies what is stored already
 
   TOptionValues CurrentOptions() const override { return Current; }
   void ApplyOptions(const TOptionValues& before, const TOptionValues& chosen) override {
     Applied.append({before, chosen});
+    SchemeStoredWhenApplied = Options().GetStr(TStrOption::TabColorScheme);
   }
   void ShowSecuritySettings(bool privacy) override { SecurityShown << privacy; }
 };
@@ -141,6 +143,7 @@ TEST_F(OptionsDialogTest, OkStoresTheChosenOptionsThenTheWindowAppliesThem) {
   EXPECT_EQ(chosen.Int(TIntOption::LimitTitleLength), 0);
   EXPECT_TRUE(chosen.Bool(TBoolOption::OpenNewAtEnd));
   EXPECT_EQ(chosen.Str(TStrOption::TabColorScheme), "std");
+  EXPECT_EQ(FHost.SchemeStoredWhenApplied, "std");
   EXPECT_EQ(chosen.Int(TIntOption::GesturePixels), before.Int(TIntOption::GesturePixels));
 }
 
