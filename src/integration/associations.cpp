@@ -55,6 +55,8 @@ QString AssociationMimeType(const QString& key) {
   return QString();
 }
 
+QStringList KeysTakenTogether(const QString& key) { return kWebKeys.contains(key) ? kWebKeys : QStringList{key}; }
+
 TAssociations::TAssociations(QString mimeAppsPath, QString applicationsFolder, QString executable)
     : FMimeAppsPath(std::move(mimeAppsPath)),
       FApplicationsFolder(std::move(applicationsFolder)),
@@ -84,7 +86,7 @@ bool TAssociations::IsDefaultBrowser() const {
 
 void TAssociations::SetAssociation(const QString& key, bool on) {
   if (AssociationMimeType(key).isEmpty()) return;
-  Change(on && kWebKeys.contains(key) ? kWebKeys : QStringList{key}, on);
+  Change(on ? KeysTakenTogether(key) : QStringList{key}, on);
 }
 
 void TAssociations::MakeDefault() { Change(AssociationKeys(), true); }

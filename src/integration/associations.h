@@ -11,6 +11,9 @@
 // stands for on this desktop.
 QStringList AssociationKeys();
 QString AssociationMimeType(const QString& key);
+// The keys that taking this one takes with it (the key included): the web
+// keys go together, so that another browser never keeps one of them.
+QStringList KeysTakenTogether(const QString& key);
 
 // The desktop file ID of the program.
 inline constexpr char kVarkelionDesktopId[] = "varkelion.desktop";
@@ -34,9 +37,8 @@ class TAssociations {
   TAssociationRec ReadAssociation(const QString& key) const;
   // Every key opens with this program.
   bool IsDefaultBrowser() const;
-  // on: the key opens with this program (its other handlers stay behind
-  // it). The web keys go together: taking htmlfile, http or https takes all
-  // three, so another browser never keeps one of them. off: when this
+  // on: the key and the keys taken with it open with this program (their
+  // other handlers stay behind it). off: when this
   // program opens the key, it lets go, and the desktop's next handler is
   // the default again; a key another program holds is left alone. Throws
   // EFileError when a file cannot be written.
