@@ -137,6 +137,8 @@ class TfrmMain : public QMainWindow,
   // edited are read again and the caption and the side bar brought up to
   // date.
   void AfterOptionsDialog();
+  // The Tools menu's options command.
+  void pmOptionsSettingsClick();
 
  Q_SIGNALS:
   // A group file or folder of the KelionGroups tree was made, renamed or

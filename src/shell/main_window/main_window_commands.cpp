@@ -37,6 +37,7 @@ void TfrmMain::ConnectCommands() {
       {TCommand::NewFromClipboard, [this] { pmNewClipboardClick(); }},
       {TCommand::NewInstance, [this] { StartNewInstance(); }},
       {TCommand::Cleanup, [this] { mnuToolsCleanUpClick(); }},
+      {TCommand::ProgramOptions, [this] { pmOptionsSettingsClick(); }},
       {TCommand::Open, [this] { actOpenExecute(); }},
       {TCommand::OpenFile, [this] { actOpenFileExecute(); }},
       {TCommand::ReopenLast, [this] { ReopenLast(); }},

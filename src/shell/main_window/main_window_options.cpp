@@ -17,6 +17,7 @@
 #include "shell/tab_strip/tab_colors.h"
 #include "shell/tab_strip/vk_page_control.h"
 #include "sidebar/frm_slider.h"
+#include "ui/options/frm_options.h"
 
 namespace {
 const QString kSaveTabsMode = QStringLiteral("Last");
@@ -62,6 +63,11 @@ void TfrmMain::ApplyOptions(const TOptionValues& before, const TOptionValues& ch
   FOptionMirror->Read({TBoolOption::BoldActiveTab, TBoolOption::DataEntryMode});
   FOptionMirror->Read({TIntOption::LimitTitleLength});
   AfterOptionsDialog();
+}
+
+// OK applies the choice, which ends with the same follow-up as Cancel.
+void TfrmMain::pmOptionsSettingsClick() {
+  if (!ShowOptionsDialog(this, *this)) AfterOptionsDialog();
 }
 
 void TfrmMain::AfterOptionsDialog() {

@@ -154,9 +154,8 @@ void TfrmOptions::FillControls(const TOptionsForm& form) {
 
   c.Startup->button(int(form.Startup))->setChecked(true);
   c.edtStartupWendoGroup->setText(form.StartupGroup);
-  const bool groupStart = form.Startup == TStartupChoice::KelionGroup;
-  c.edtStartupWendoGroup->setEnabled(groupStart);
-  c.cmdStartWendoGroup->setEnabled(groupStart);
+  c.edtStartupWendoGroup->setEnabled(StartupPathInUse(form.Startup));
+  c.cmdStartWendoGroup->setEnabled(StartupPathInUse(form.Startup));
 
   c.Colors->SetColors(form.Colors, form.TabColor, form.FontColor);
   c.Colors->SetBoldActiveTab(form.Checks.at(TBoolOption::BoldActiveTab));

@@ -56,6 +56,11 @@ struct TOptionText {
 std::span<const TOptionText> CompletionTexts();
 
 enum class TStartupChoice { Home, Last, Blank, KelionGroup };
+// The start-up group's path field and Browse button are in use with every
+// choice but Last and Home.
+inline bool StartupPathInUse(TStartupChoice choice) {
+  return choice != TStartupChoice::Last && choice != TStartupChoice::Home;
+}
 enum class TColorChoice { Reverse, Standard, Custom };
 // The value of TabColorScheme that stands for the choice.
 QString ColorSchemeText(TColorChoice choice);

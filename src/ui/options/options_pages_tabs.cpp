@@ -135,11 +135,11 @@ QWidget* BuildStartupPage(TOptionsControls& controls, QWidget* parent) {
   page.AddSpacing(8);
   page.AddCheck(SingleCheck(TBoolOption::SkipOnExternal), controls);
 
-  // The path matters only for a KelionGroup start.
   QObject::connect(controls.Startup, &QButtonGroup::idToggled, widget, [path, browse](int id, bool checked) {
-    if (id != int(TStartupChoice::KelionGroup)) return;
-    path->setEnabled(checked);
-    browse->setEnabled(checked);
+    if (!checked) return;
+    const bool inUse = StartupPathInUse(TStartupChoice(id));
+    path->setEnabled(inUse);
+    browse->setEnabled(inUse);
   });
   QObject::connect(browse, &QPushButton::clicked, widget, [path, widget] {
     const QString file = QFileDialog::getOpenFileName(

@@ -457,7 +457,9 @@ TEST_P(MainWindowFullScreenTest, LeavingFullScreenPutsTheWindowBackAsItWas) {
   QApplication::processEvents();
   EXPECT_FALSE(window.isFullScreen());
   EXPECT_EQ(window.isMaximized(), GetParam().Maximized);
-  if (!GetParam().Maximized) EXPECT_EQ(window.geometry(), before);
+  if (!GetParam().Maximized) {
+    EXPECT_EQ(window.geometry(), before);
+  }
   EXPECT_FALSE(window.Commands().Action(TCommand::FullScreen)->isChecked());
 }
 

@@ -150,6 +150,10 @@ TEST_F(OptionsDialogTest, OkStoresTheChosenOptionsThenTheWindowAppliesThem) {
 TEST_F(OptionsDialogTest, AnEmptyStartupGroupKeepsTheDialogOpenOnItsPage) {
   TfrmOptions dialog(nullptr, FHost);
   dialog.show();
+  Child<QRadioButton>(dialog, "rdoStartupHome")->setChecked(true);
+  EXPECT_FALSE(Child(dialog, "edtStartupWendoGroup")->isEnabled());
+  Child<QRadioButton>(dialog, "rdoStartupBlank")->setChecked(true);
+  EXPECT_TRUE(Child(dialog, "edtStartupWendoGroup")->isEnabled());
   Child<QRadioButton>(dialog, "rdoStartupWendoGroup")->setChecked(true);
   EXPECT_TRUE(Child(dialog, "edtStartupWendoGroup")->isEnabled());
   Child<QCheckBox>(dialog, "chkShowGo")->setChecked(false);
