@@ -128,7 +128,7 @@ constexpr TCommandRow kCommands[] = {
     {TCommand::UrlBlocking, "__MenuToolsUrlBlocking", "__MenuToolsUrlBlockingHint", nullptr, TKind::Plain, Ready},
     {TCommand::PopupList, "__MenuToolsPopupList", "__MenuToolsPopupListHint", nullptr, TKind::Plain, Ready},
     {TCommand::Cleanup, "__MenuToolsCleanup", "__MenuToolsCleanupHint", nullptr, TKind::Plain, Ready},
-    {TCommand::ProgramOptions, "__MenuToolsOptions", "__MenuToolsOptionsHint", nullptr, TKind::Plain, Pending},
+    {TCommand::ProgramOptions, "__MenuToolsOptions", "__MenuToolsOptionsHint", nullptr, TKind::Plain, Ready},
     {TCommand::InternetOptions, "__MenuToolsInternetOptions", "__MenuToolsInternetOptionsHint", nullptr, TKind::Plain,
      Pending},
 

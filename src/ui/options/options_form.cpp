@@ -153,8 +153,7 @@ QString ColorSchemeText(TColorChoice choice) {
 }
 
 bool NeedsRestart(TBoolOption option) {
-  return option == B::AllowMultiInstance || option == B::LoadBHOs || option == B::AddVarkelionUA ||
-         option == B::UseFlatBrowserBorder;
+  return option == B::AllowMultiInstance || option == B::LoadBHOs || option == B::AddVarkelionUA;
 }
 
 TOptionsForm FormFromOptions(const TOptionValues& values) {

@@ -96,7 +96,7 @@ TEST_F(OptionsDialogTest, OpensOnTheWindowsOptionsWithTheTreeAndMarks) {
   EXPECT_TRUE(Child<QCheckBox>(dialog, "chkOpenInFront")->isChecked());
   EXPECT_TRUE(Child<QRadioButton>(dialog, "radColorReverse")->isChecked());
   EXPECT_EQ(RestartMarked(dialog),
-            QStringList({"chkAddVarkelionUA", "chkAllowMultiInstance", "chkLoadBHOs", "chkUseFlatBrowserBorder"}));
+            QStringList({"chkAddVarkelionUA", "chkAllowMultiInstance", "chkLoadBHOs"}));
   EXPECT_EQ(Child<QLabel>(dialog, "lblStarRestart")->text(), "* Takes effect the next time Varkelion starts.");
   EXPECT_EQ(Child<QListWidget>(dialog, "clbNewTabs")->item(6)->text(), "Aliases");
 }
