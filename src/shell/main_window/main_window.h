@@ -42,6 +42,7 @@ class TVersionCheck;
 struct TTabsAnswer;
 class TStatusPresenter;
 class TTabStripBinding;
+class TTabLifecycleController;
 class TTrayIcon;
 class TIEZoneMgr;
 class TSettingsAnnouncements;
@@ -292,6 +293,9 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   void OrganizeFavorites();
   void ShowFavoritesWindow();
 
+  // Freezing and discarding hidden pages (main_window_lifecycle.cpp).
+  void BuildPageLifecycle();
+
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
   void SaveOpenTabs();
@@ -304,6 +308,7 @@ class TfrmMain : public QMainWindow, public TTabManagerHost, public TAutomationT
   TCommandTable* FCommands = nullptr;
   TVKPageControl* pcPage = nullptr;
   TTabStripBinding* FStripBinding = nullptr;
+  TTabLifecycleController* FPageLifecycle = nullptr;
   TVKStatusBar* sbStatus = nullptr;
   TStatusPresenter* FStatus = nullptr;
   TAddressBar* FAddressBar = nullptr;

@@ -1,0 +1,85 @@
+// Freezing and discarding a hidden page on the Qt WebEngine control.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "browsing/engine/fake/event_recorder.h"
+#include "browsing/engine/qtwebengine/engine_profile.h"
+#include "browsing/engine/qtwebengine/qt_web_browser.h"
+#include "support/http_test_server.h"
+#include "support/script_result.h"
+#include "support/wait_for.h"
+
+namespace {
+// The page notes the freeze and resume events of its document.
+const QByteArray kPage =
+    "<html><head><title>Kept</title></head><body>"
+    "<script>window.froze=false;window.resumed=false;"
+    "document.addEventListener('freeze',function(){window.froze=true;});"
+    "document.addEventListener('resume',function(){window.resumed=true;});</script></body></html>";
+
+class PageLifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    InstallQtWebEngine();
+    FServer.AddPage("/page.htm", kPage);
+    FControl = std::make_unique<TQtWebBrowser>();
+    FControl->resize(640, 480);
+    FControl->show();
+    FEvents = std::make_unique<TEventRecorder>(*FControl);
+    FControl->Navigate(Page());
+    ASSERT_TRUE(WaitFor([&] { return Completed(); }));
+    FEvents->Clear();
+  }
+
+  QString Page() const { return FServer.Url("/page.htm"); }
+  bool Completed() const { return FEvents->Lines().contains("DocumentComplete top " + Page()); }
+  int PageRequests() const { return FServer.Requests().count("/page.htm"); }
+
+  THttpTestServer FServer;
+  std::unique_ptr<TQtWebBrowser> FControl;
+  std::unique_ptr<TEventRecorder> FEvents;
+};
+
+// The engine lets a page go one step at a time: a hidden page may be frozen,
+// and only a frozen one is safe to discard.
+TEST_F(PageLifecycleTest, AHiddenPageFreezesAndRunsAgainWhenShown) {
+  EXPECT_EQ(FControl->Activity().LowestSafe, TPageLifecycle::Active);
+  FControl->SetLifecycle(TPageLifecycle::Frozen);
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Active) << "a shown page is never frozen";
+
+  FControl->hide();
+  EXPECT_EQ(FControl->Activity().LowestSafe, TPageLifecycle::Frozen);
+  FControl->SetLifecycle(TPageLifecycle::Frozen);
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Frozen);
+  EXPECT_TRUE(WaitFor([&] { return FControl->Activity().LowestSafe == TPageLifecycle::Discarded; }));
+
+  FControl->show();
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Active);
+  EXPECT_EQ(ScriptResult(*FControl, "window.froze && window.resumed"), QVariant(true));
+  EXPECT_EQ(PageRequests(), 1);
+  EXPECT_EQ(FEvents->Lines(), QStringList());
+}
+
+TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndLoadsAgainWhenShown) {
+  FControl->hide();
+  FControl->SetLifecycle(TPageLifecycle::Frozen);
+  FControl->SetLifecycle(TPageLifecycle::Discarded);
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Discarded);
+  EXPECT_EQ(FControl->LocationURL(), Page());
+  EXPECT_EQ(FControl->LocationName(), "Kept");
+  FControl->SetLifecycle(TPageLifecycle::Frozen);
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Discarded) << "only showing brings a discarded page back";
+  EXPECT_EQ(PageRequests(), 1);
+
+  FControl->show();
+  EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Active);
+  ASSERT_TRUE(WaitFor([&] { return Completed(); }));
+  EXPECT_EQ(FEvents->Lines({"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"}),
+            QStringList({"BeforeNavigate2 top " + Page(), "NavigateComplete2 top " + Page(),
+                         "DocumentComplete top " + Page()}));
+  EXPECT_EQ(PageRequests(), 2);
+  EXPECT_EQ(ScriptResult(*FControl, "document.wasDiscarded"), QVariant(true));
+  EXPECT_EQ(FControl->LocationName(), "Kept");
+}
+}  // namespace
