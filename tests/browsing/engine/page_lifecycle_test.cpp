@@ -7,6 +7,7 @@
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
+#include "support/page_lifecycle_print.h"
 #include "support/script_result.h"
 #include "support/wait_for.h"
 

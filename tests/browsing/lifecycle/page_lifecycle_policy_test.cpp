@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/page_lifecycle_print.h"
+
 namespace {
 using enum TPageLifecycle;
 
