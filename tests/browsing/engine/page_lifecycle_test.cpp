@@ -62,7 +62,14 @@ TEST_F(PageLifecycleTest, AHiddenPageFreezesAndRunsAgainWhenShown) {
   EXPECT_EQ(FEvents->Lines(), QStringList());
 }
 
-TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndLoadsAgainWhenShown) {
+TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndHistoryAndLoadsAgainWhenShown) {
+  FServer.AddPage("/first.htm", "<html><head><title>First</title></head><body>1</body></html>");
+  FControl->Navigate(FServer.Url("/first.htm"));
+  ASSERT_TRUE(WaitFor([&] { return FEvents->Lines().contains("DocumentComplete top " + FServer.Url("/first.htm")); }));
+  FControl->Navigate(Page());
+  ASSERT_TRUE(WaitFor([&] { return Completed(); }));
+  FEvents->Clear();
+
   FControl->hide();
   FControl->SetLifecycle(TPageLifecycle::Frozen);
   FControl->SetLifecycle(TPageLifecycle::Discarded);
@@ -71,7 +78,7 @@ TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndLoadsAgainWhenShown) {
   EXPECT_EQ(FControl->LocationName(), "Kept");
   FControl->SetLifecycle(TPageLifecycle::Frozen);
   EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Discarded) << "only showing brings a discarded page back";
-  EXPECT_EQ(PageRequests(), 1);
+  EXPECT_EQ(PageRequests(), 2);
 
   FControl->show();
   EXPECT_EQ(FControl->Lifecycle(), TPageLifecycle::Active);
@@ -79,8 +86,11 @@ TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndLoadsAgainWhenShown) {
   EXPECT_EQ(FEvents->Lines({"BeforeNavigate2", "NavigateComplete2", "DocumentComplete"}),
             QStringList({"BeforeNavigate2 top " + Page(), "NavigateComplete2 top " + Page(),
                          "DocumentComplete top " + Page()}));
-  EXPECT_EQ(PageRequests(), 2);
+  EXPECT_EQ(PageRequests(), 3);
   EXPECT_EQ(ScriptResult(*FControl, "document.wasDiscarded"), QVariant(true));
   EXPECT_EQ(FControl->LocationName(), "Kept");
+  EXPECT_EQ(FControl->Document()->HistoryLength(), 3);
+  FControl->GoBack();
+  EXPECT_TRUE(WaitFor([&] { return FControl->LocationURL() == FServer.Url("/first.htm") && !FControl->Busy(); }));
 }
 }  // namespace

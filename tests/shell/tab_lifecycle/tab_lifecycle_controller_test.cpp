@@ -49,6 +49,7 @@ class TabLifecycleControllerTest : public ::testing::Test {
   }
   void TearDown() override {
     FController.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     InstallLanguage(nullptr);
   }
 
@@ -75,9 +76,11 @@ class TabLifecycleControllerTest : public ::testing::Test {
     FController->Check();
   }
 
+  // The stack outlives the model, which lets go of the tabs first, as the
+  // window's does.
+  QStackedWidget FStack;
   TFakeTabManagerHost FHost;
   TTabManager FTabs{FHost, {}};
-  QStackedWidget FStack;
   TSettableMemory* FMemory = nullptr;
   qint64 FNow = 0;
   std::map<TBrowserTab*, QStringList> FLoads;
