@@ -166,6 +166,7 @@ class TWebBrowser : public QWidget {
   // navigation started inside a true answer (a tab reset to the blank page)
   // leaves the page without asking again.
   void RequestClose(std::function<void(bool mayClose)> answer);
+
   // How much of the page runs while it is not shown. A shown control is
   // always Active: one that becomes visible is made Active before its page
   // is drawn (a discarded page loads again then, keeping its history).
