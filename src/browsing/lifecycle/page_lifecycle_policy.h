@@ -44,7 +44,6 @@ class TPageLifecyclePolicy {
       : FSettings(settings), FMemory(memory) {}
 
   const TPageLifecycleSettings& Settings() const { return FSettings; }
-  void SetSettings(const TPageLifecycleSettings& settings) { FSettings = settings; }
 
   // The state for each page, in the order given.
   QList<TPageLifecycle> Targets(const QList<TPageFacts>& pages, qint64 nowMs) const;

@@ -1,6 +1,8 @@
 // Pages of tabs that are not shown are frozen after a while and discarded
 // when memory is short.
 #include <QElapsedTimer>
+#include <algorithm>
+#include <memory>
 
 #include "settings/options.h"
 #include "shell/main_window/main_window.h"

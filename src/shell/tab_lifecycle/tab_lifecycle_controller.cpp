@@ -9,8 +9,8 @@
 TTabLifecycleController::TTabLifecycleController(TTabManager& tabs, TPageLifecycleSettings settings,
                                                  std::unique_ptr<TMemoryStatus> memory, TClock clock,
                                                  QObject* parent)
-    : QObject(parent), FTabs(tabs), FMemory(std::move(memory)), FPolicy(settings, *FMemory), FClock(std::move(clock)),
-      FTimer(this) {
+    : QObject(parent), FTabs(tabs), FMemory(std::move(memory)), FPolicy(settings, *FMemory),
+      FClock(std::move(clock)) {
   FTimer.SetThreadPriority(TThreadPriority::Lower);
   FTimer.SetInterval(CheckIntervalMs());
   FTimer.OnTimer = [this] { Check(); };
@@ -22,11 +22,6 @@ TTabLifecycleController::TTabLifecycleController(TTabManager& tabs, TPageLifecyc
 void TTabLifecycleController::Start() {
   Check();
   FTimer.SetEnabled(true);
-}
-
-void TTabLifecycleController::SetSettings(const TPageLifecycleSettings& settings) {
-  FPolicy.SetSettings(settings);
-  FTimer.SetInterval(CheckIntervalMs());
 }
 
 int TTabLifecycleController::CheckIntervalMs() const {

@@ -28,12 +28,11 @@ class TTabLifecycleController : public QObject {
   // Checks every tab at once, then again at every tick of the timer.
   void Start();
   void Check();
-  void SetSettings(const TPageLifecycleSettings& settings);
+
+ private:
   // How often the tabs are checked: often enough that a page is frozen soon
   // after its time, seldom enough to cost nothing.
   int CheckIntervalMs() const;
-
- private:
   TPageFacts Facts(TBrowserTab* tab, qint64 nowMs);
   void FrontChanged(TBrowserTab* tab);
 

@@ -32,13 +32,16 @@ TPageFacts With(TPageFacts page, Change change) {
   return page;
 }
 
+constexpr TPageLifecycleSettings kSettings{.FreezeAfterMs = 5 * kMinute, .LowMemoryPercent = 5};
+
 class PageLifecyclePolicyTest : public ::testing::Test {
  protected:
-  QList<TPageLifecycle> Targets(const QList<TPageFacts>& pages) const { return Policy.Targets(pages, kNow); }
+  QList<TPageLifecycle> Targets(const QList<TPageFacts>& pages, TPageLifecycleSettings settings = kSettings) const {
+    return TPageLifecyclePolicy(settings, Memory).Targets(pages, kNow);
+  }
   void MakeMemoryShort() { Memory.Result = TMemoryFigures{16 * kGiB, kGiB / 2}; }
 
   TFixedMemory Memory;
-  TPageLifecyclePolicy Policy{{.FreezeAfterMs = 5 * kMinute, .LowMemoryPercent = 5}, Memory};
 };
 
 struct TCase {
@@ -70,8 +73,7 @@ TEST_F(PageLifecyclePolicyTest, EachPageOnItsOwn) {
 }
 
 TEST_F(PageLifecyclePolicyTest, FreezingCanBeTurnedOff) {
-  Policy.SetSettings({.FreezeAfterMs = 0, .LowMemoryPercent = 5});
-  EXPECT_EQ(Targets({HiddenFor(600)}), QList({Active}));
+  EXPECT_EQ(Targets({HiddenFor(600)}, {.FreezeAfterMs = 0, .LowMemoryPercent = 5}), QList({Active}));
 }
 
 // Short of memory, every hidden page that may rest is frozen at once, and of
@@ -105,11 +107,10 @@ TEST_F(PageLifecyclePolicyTest, NothingIsDiscardedWithoutAShortage) {
   };
   for (const TMemoryCase& c : cases) {
     Memory.Result = c.Figures;
-    Policy.SetSettings({.FreezeAfterMs = 5 * kMinute, .LowMemoryPercent = c.LowMemoryPercent});
-    EXPECT_EQ(Targets({HiddenFor(90, Frozen), HiddenFor(1)}), QList({Frozen, Active})) << c.Name;
+    const TPageLifecycleSettings settings{.FreezeAfterMs = 5 * kMinute, .LowMemoryPercent = c.LowMemoryPercent};
+    EXPECT_EQ(Targets({HiddenFor(90, Frozen), HiddenFor(1)}, settings), QList({Frozen, Active})) << c.Name;
   }
   Memory.Result = TMemoryFigures{100 * kGiB, 5 * kGiB - 1};
-  Policy.SetSettings({.FreezeAfterMs = 5 * kMinute, .LowMemoryPercent = 5});
   EXPECT_EQ(Targets({HiddenFor(90, Frozen), HiddenFor(1)}), QList({Discarded, Frozen})) << "just below the limit";
 }
 
