@@ -1,12 +1,16 @@
 // Freezing and discarding a hidden page on the Qt WebEngine control.
 #include <gtest/gtest.h>
 
+#include <QPointer>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "browsing/engine/download.h"
 #include "browsing/engine/fake/event_recorder.h"
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/qtwebengine/qt_web_browser.h"
 #include "support/http_test_server.h"
+#include "support/leave_questions.h"
 #include "support/page_lifecycle_print.h"
 #include "support/script_result.h"
 #include "support/wait_for.h"
@@ -92,5 +96,44 @@ TEST_F(PageLifecycleTest, ADiscardedPageKeepsItsAddressAndHistoryAndLoadsAgainWh
   EXPECT_EQ(FControl->Document()->HistoryLength(), 3);
   FControl->GoBack();
   EXPECT_TRUE(WaitFor([&] { return FControl->LocationURL() == FServer.Url("/first.htm") && !FControl->Busy(); }));
+}
+// A download the page started and a dialog it shows are what only the
+// engine can tell the lifecycle rules.
+TEST_F(PageLifecycleTest, ARunningDownloadAndAnOpenDialogAreReportedAsThePageDoesThem) {
+  QTemporaryDir folder;
+  FServer.AddAttachment("/file.bin", "file.bin", QByteArray(100000, 'x'), 1000);
+  QObject receiver;
+  QPointer<TDownload> download;
+  QObject::connect(&EngineDownloads(), &TEngineDownloads::DownloadRequested, &receiver, [&](TDownload* d) {
+    download = d;
+    d->Accept(folder.filePath("file.bin"));
+  });
+  EXPECT_FALSE(FControl->Activity().Downloading);
+  FControl->Navigate(FServer.Url("/file.bin"));
+  EXPECT_TRUE(WaitFor([&] { return FControl->Activity().Downloading; }));
+  FServer.ReleaseHeld();
+  EXPECT_TRUE(WaitFor([&] { return download && download->IsFinished(); }));
+  EXPECT_FALSE(FControl->Activity().Downloading);
+  delete download;
+
+  class TWatchingDialogs : public TLeaveQuestions {
+   public:
+    explicit TWatchingDialogs(TWebBrowser& control) : FControl(control) {}
+    QList<bool> OpenWhileShown;
+    TPageDialogResult Alert(const TPageDialogContext&, const QString&) override {
+      OpenWhileShown << FControl.Activity().DialogOpen;
+      return {};
+    }
+
+   private:
+    TWebBrowser& FControl;
+  };
+  auto dialogs = std::make_unique<TWatchingDialogs>(*FControl);
+  TWatchingDialogs* watching = dialogs.get();
+  SetPageDialogs(std::move(dialogs));
+  ScriptResult(*FControl, "alert('x'); 1");
+  EXPECT_EQ(watching->OpenWhileShown, QList<bool>({true}));
+  EXPECT_FALSE(FControl->Activity().DialogOpen);
+  SetPageDialogs(nullptr);
 }
 }  // namespace
