@@ -20,5 +20,4 @@ struct TPageActivity {
   // Active while it loads and holds back from discarding one with form
   // input that a reload would lose.
   TPageLifecycle LowestSafe = TPageLifecycle::Discarded;
-  bool operator==(const TPageActivity&) const = default;
 };

@@ -22,8 +22,7 @@ struct TPageLifecycleSettings {
   // A page hidden this long is frozen; 0 never freezes.
   qint64 FreezeAfterMs = 5 * 60 * 1000;
   // Memory is short while the available part is below this share of the
-  // whole (percent); then the page hidden longest is discarded. 0 never
-  // discards.
+  // whole (percent); then hidden pages are discarded. 0 never discards.
   int LowMemoryPercent = 5;
 };
 
@@ -47,9 +46,9 @@ class TPageLifecyclePolicy {
 
   // The state for each page, in the order given.
   QList<TPageLifecycle> Targets(const QList<TPageFacts>& pages, qint64 nowMs) const;
-  bool MemoryShort() const;
 
  private:
+  bool MemoryShort() const;
   TPageLifecycle Resting(const TPageFacts& page, qint64 nowMs, bool memoryShort) const;
   static bool MayDiscard(const TPageFacts& page, TPageLifecycle resting);
 

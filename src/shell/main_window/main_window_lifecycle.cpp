@@ -18,11 +18,10 @@ TPageLifecycleSettings LifecycleSettingsFromOptions() {
 }  // namespace
 
 void TfrmMain::BuildPageLifecycle() {
-  auto clock = [started = std::make_shared<QElapsedTimer>()] {
-    if (!started->isValid()) started->start();
-    return started->elapsed();
-  };
+  auto started = std::make_shared<QElapsedTimer>();
+  started->start();
   FPageLifecycle = new TTabLifecycleController(*FTabs, LifecycleSettingsFromOptions(),
-                                               std::make_unique<TProcMemoryStatus>(), std::move(clock), this);
+                                               std::make_unique<TProcMemoryStatus>(),
+                                               [started] { return started->elapsed(); }, this);
   FPageLifecycle->Start();
 }
