@@ -1,16 +1,20 @@
 // Whole-process numbers of the Qt WebEngine control on a fresh profile: the
 // time from making a control to the DocumentComplete of a small page served on
 // 127.0.0.1 (median of several runs), and the resident memory of the process
-// and its engine helper processes with 1 and with 10 controls showing it.
+// and its engine helper processes with 1 and with 10 controls showing it, and
+// with 10 controls shown one after another (as tabs are) whose hidden pages
+// are left running, frozen or discarded.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
@@ -20,6 +24,8 @@
 
 namespace {
 constexpr int kRuns = 7;
+// Runs only the case of hidden pages with this index.
+const QString kHiddenCaseOption = QStringLiteral("--hidden-case");
 
 bool LoadAndWait(TWebBrowser& control, const QString& url) {
   bool complete = false;
@@ -70,6 +76,12 @@ qint64 TreeRssKiB(qint64 root) {
   return sum;
 }
 
+void Settle() {
+  QElapsedTimer settle;
+  settle.start();
+  while (settle.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 qint64 RssWithControls(int count, const QString& url) {
   std::vector<std::unique_ptr<TWebBrowser>> controls;
   for (int i = 0; i < count; ++i) {
@@ -78,10 +90,52 @@ qint64 RssWithControls(int count, const QString& url) {
     controls.back()->show();
     if (!LoadAndWait(*controls.back(), url)) return -1;
   }
-  QElapsedTimer settle;
-  settle.start();
-  while (settle.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
+  Settle();
   return TreeRssKiB(getpid());
+}
+// Each control is shown, loads the page, and is hidden when the next one
+// comes: the pages behind are put into state. Answers the resident memory of
+// this process and of the whole tree (KiB); -1 when a page did not load.
+std::pair<qint64, qint64> RssWithHiddenControls(int count, const QString& url, TPageLifecycle state) {
+  std::vector<std::unique_ptr<TWebBrowser>> controls;
+  for (int i = 0; i < count; ++i) {
+    if (!controls.empty()) {
+      TWebBrowser& behind = *controls.back();
+      behind.hide();
+      if (state != TPageLifecycle::Active) behind.SetLifecycle(TPageLifecycle::Frozen);
+      behind.SetLifecycle(state);
+    }
+    controls.emplace_back(CreateWebBrowser(nullptr));
+    controls.back()->resize(800, 600);
+    controls.back()->show();
+    if (!LoadAndWait(*controls.back(), url)) return {-1, -1};
+  }
+  Settle();
+  return {RssKiB(getpid()), TreeRssKiB(getpid())};
+}
+
+const std::pair<const char*, TPageLifecycle> kHiddenStates[] = {
+    {"left running", TPageLifecycle::Active}, {"frozen", TPageLifecycle::Frozen},
+    {"discarded", TPageLifecycle::Discarded}};
+
+void PrintHiddenCase(const QString& url, int stateIndex) {
+  const auto& [name, state] = kHiddenStates[stateIndex];
+  const auto [process, tree] = RssWithHiddenControls(10, url, state);
+  std::printf("resident memory with 10 controls shown in turn, 9 hidden and %s: this process %lld MiB, "
+              "with its helpers %lld MiB\n",
+              name, static_cast<long long>(process / 1024), static_cast<long long>(tree / 1024));
+}
+
+// Memory this process once used stays counted after it is freed, so each
+// case of hidden pages is measured in a process of its own.
+void RunHiddenCases(const QString& program) {
+  for (int i = 0; i < int(std::size(kHiddenStates)); ++i) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {kHiddenCaseOption, QString::number(i)});
+    child.waitForFinished(120000);
+    std::fputs(child.readAllStandardOutput().constData(), stdout);
+  }
 }
 }  // namespace
 
@@ -94,6 +148,10 @@ int main(int argc, char** argv) {
   THttpTestServer server;
   server.AddPage("/page.htm", "<html><head><title>Small page</title></head><body><p>Hello</p></body></html>");
   const QString url = server.Url("/page.htm");
+  if (app.arguments().value(1) == kHiddenCaseOption) {
+    PrintHiddenCase(url, std::clamp(app.arguments().value(2).toInt(), 0, int(std::size(kHiddenStates)) - 1));
+    return 0;
+  }
 
   std::vector<qint64> times;
   for (int run = 0; run < kRuns; ++run) {
@@ -112,5 +170,7 @@ int main(int argc, char** argv) {
   for (int count : {1, 10})
     std::printf("resident memory with %d control(s): %lld MiB\n", count,
                 static_cast<long long>(RssWithControls(count, url) / 1024));
+  std::fflush(stdout);
+  RunHiddenCases(app.applicationFilePath());
   return 0;
 }

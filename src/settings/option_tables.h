@@ -77,15 +77,20 @@
   X(ViewToolbar, true)
 
 // Height and Width have computed defaults (the usable screen size minus 40);
-// the table's 0 is never used for them.
+// the table's 0 is never used for them. FreezeHiddenAfter: seconds a page is
+// hidden before it is frozen; DiscardBelowMemory: the share of memory
+// (percent) still available below which hidden pages are discarded; 0 turns
+// either off.
 #define VK_INT_OPTIONS(X)       \
   X(AutoRefresh, 0)             \
   X(BlockCount, 0)              \
   X(KelionBarWidth, 234)        \
   X(CheckedVersion, 0)          \
   X(CleanMethod, 0)             \
+  X(DiscardBelowMemory, 5)      \
   X(FavoritesHeight, 400)       \
   X(FavoritesWidth, 250)        \
+  X(FreezeHiddenAfter, 300)     \
   X(GesturePixels, 20)          \
   X(Height, 0)                  \
   X(InactiveFontColor, 0)       \

@@ -8,6 +8,7 @@
 #include "browsing/engine/context_menu_hold.h"
 #include "browsing/engine/page_permissions.h"
 #include "browsing/engine/web_document.h"
+#include "browsing/lifecycle/page_lifecycle.h"
 
 // Identifies the frame an event is about. The top frame's identity is the
 // control's Application(); a sub frame has another value, unique in the
@@ -165,6 +166,17 @@ class TWebBrowser : public QWidget {
   // navigation started inside a true answer (a tab reset to the blank page)
   // leaves the page without asking again.
   void RequestClose(std::function<void(bool mayClose)> answer);
+
+  // How much of the page runs while it is not shown. A shown control is
+  // always Active: one that becomes visible is made Active before its page
+  // is drawn (a discarded page loads again then, keeping its history).
+  // Freezing or discarding a shown control, or freezing a discarded one,
+  // changes nothing. A discarded page keeps its address and title.
+  virtual TPageLifecycle Lifecycle() const = 0;
+  virtual void SetLifecycle(TPageLifecycle state) = 0;
+  // What the page is doing that freezing or discarding it would break.
+  virtual TPageActivity Activity() const = 0;
+
   // For implementations: a page asks for a feature. apply gets the answer
   // remembered for the site in this run, else PermissionRequested is raised
   // and apply gets the listener's answer, which is then remembered.

@@ -43,6 +43,7 @@ class TVersionCheck;
 struct TTabsAnswer;
 class TStatusPresenter;
 class TTabStripBinding;
+class TTabLifecycleController;
 class TTrayIcon;
 class TIEZoneMgr;
 class TSettingsAnnouncements;
@@ -316,6 +317,8 @@ class TfrmMain : public QMainWindow,
   void ApplyAddressBarOptions(const TOptionValues& before, const TOptionValues& chosen);
   void ApplyWindowOptions(const TOptionValues& before, const TOptionValues& chosen);
   void SetMinimizeToTray(bool on);
+  // Freezing and discarding hidden pages (main_window_lifecycle.cpp).
+  void BuildPageLifecycle();
 
   void AttachTab(TBrowserTab* tab);
   void TextDroppedOnStrip(int tabIndex, const QString& text);
@@ -329,6 +332,7 @@ class TfrmMain : public QMainWindow,
   TCommandTable* FCommands = nullptr;
   TVKPageControl* pcPage = nullptr;
   TTabStripBinding* FStripBinding = nullptr;
+  TTabLifecycleController* FPageLifecycle = nullptr;
   TVKStatusBar* sbStatus = nullptr;
   TStatusPresenter* FStatus = nullptr;
   TAddressBar* FAddressBar = nullptr;

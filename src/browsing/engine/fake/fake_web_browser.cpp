@@ -200,6 +200,20 @@ void TFakeWebBrowser::RunScript(const QString& code, std::function<void(const QV
   if (done) done(QVariant());
 }
 
+void TFakeWebBrowser::SetLifecycle(TPageLifecycle state) {
+  if (state == FLifecycle) return;
+  if (state != TPageLifecycle::Active && isVisible()) return;
+  if (state == TPageLifecycle::Frozen && FLifecycle == TPageLifecycle::Discarded) return;
+  const bool reload = FLifecycle == TPageLifecycle::Discarded;
+  FLifecycle = state;
+  if (reload) Refresh();
+}
+
+void TFakeWebBrowser::showEvent(QShowEvent* event) {
+  SetLifecycle(TPageLifecycle::Active);
+  TWebBrowser::showEvent(event);
+}
+
 QString TFakeDocument::Title() const { return FControl.LocationName(); }
 
 QString TFakeDocument::Url() const { return FControl.LocationURL(); }

@@ -60,6 +60,8 @@ class TFakeWebBrowser : public TWebBrowser {
   // the page dialogs, or it never answers (a hung page).
   enum class TCloseBehaviour { Close, AskLeave, Hang };
   void SetCloseBehaviour(TCloseBehaviour behaviour) { FCloseBehaviour = behaviour; }
+  // What the page is doing, as Activity() reports it.
+  void SetActivity(const TPageActivity& activity) { FActivity = activity; }
   TFrameId FrameId(const QString& frameName) const { return FFrameIds.value(frameName); }
   QString FrameName(TFrameId frame) const { return FFrameIds.key(frame); }
   TFakeDocument& FakeDocument() { return FDocument; }
@@ -97,11 +99,18 @@ class TFakeWebBrowser : public TWebBrowser {
   QWidget* InputWidget() const override { return const_cast<TFakeWebBrowser*>(this); }
   void ExitPageFullScreen() override { SetPageFullScreen(false); }
 
+  // As the engine does: a discarded page reloads when made Active, and a
+  // control being shown is made Active first.
+  TPageLifecycle Lifecycle() const override { return FLifecycle; }
+  void SetLifecycle(TPageLifecycle state) override;
+  TPageActivity Activity() const override { return FActivity; }
+
   // For the history of the fake document.
   void GoToHistoryOffset(int offset);
 
  protected:
   void AskPageToClose() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct TPendingLoad {
@@ -140,6 +149,8 @@ class TFakeWebBrowser : public TWebBrowser {
   QStringList FPermissionAnswers;
   bool FPageFullScreen = false;
   TCloseBehaviour FCloseBehaviour = TCloseBehaviour::Close;
+  TPageLifecycle FLifecycle = TPageLifecycle::Active;
+  TPageActivity FActivity;
   TPageDialogSession FDialogs;
 };
 

@@ -46,11 +46,13 @@ TQtPageDialogHooks::TQtPageDialogHooks(QWebEnginePage& page) : FPage(page) {
 }
 
 void TQtPageDialogHooks::Alert(const QUrl& origin, const QString& message) {
+  const TOpenDialog open(FOpenDialogs);
   AnnounceDialog();
   FSession.Alert(Owner(), PageSite(origin), message);
 }
 
 bool TQtPageDialogHooks::Confirm(const QUrl& origin, const QString& message) {
+  const TOpenDialog open(FOpenDialogs);
   if (IsLeaveQuestion(message)) return ConfirmLeave(origin);
   AnnounceDialog();
   return FSession.Confirm(Owner(), PageSite(origin), message);
@@ -67,6 +69,7 @@ bool TQtPageDialogHooks::ConfirmLeave(const QUrl& origin) {
 
 bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, const QString& defaultValue,
                                 QString* result) {
+  const TOpenDialog open(FOpenDialogs);
   AnnounceDialog();
   const std::optional<QString> answer = FSession.Prompt(Owner(), PageSite(origin), message, defaultValue);
   if (answer && result) *result = *answer;
@@ -75,6 +78,7 @@ bool TQtPageDialogHooks::Prompt(const QUrl& origin, const QString& message, cons
 
 QStringList TQtPageDialogHooks::ChooseFiles(QWebEnginePage::FileSelectionMode mode, const QStringList& oldFiles,
                                             const QStringList& acceptedTypes) {
+  const TOpenDialog open(FOpenDialogs);
   if (!PageDialogs()) return {};
   AnnounceDialog();
   const TPageDialogContext context{Owner(), PageSite(FPage.url()), false};
@@ -95,6 +99,7 @@ QWidget* TQtPageDialogHooks::Owner() const {
 // shows what the server sent with its refusal. A sign-in that fails on our
 // side cancels it too.
 void TQtPageDialogHooks::Authenticate(QAuthenticator* authenticator, const TAuthRequest& request) {
+  const TOpenDialog open(FOpenDialogs);
   const auto credentials = GuardedAnswer<std::optional<TCredentials>>(std::nullopt, [&] {
     AnnounceDialog();
     return PageDialogs() ? PageDialogs()->Authenticate(Owner(), request) : std::nullopt;

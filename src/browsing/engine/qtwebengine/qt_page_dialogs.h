@@ -33,11 +33,25 @@ class TQtPageDialogHooks {
     FLeaveAsking = std::move(asking);
     FLeaveAnswered = std::move(answered);
   }
+  // One of the page's dialogs waits for the person.
+  bool DialogOpen() const { return FOpenDialogs > 0; }
   // The person has agreed to leave this document already: its next leave
   // question is answered "leave" without asking again.
   void GrantLeave() { FLeaveGranted = true; }
 
  private:
+  // Counts a dialog as open for as long as it lives.
+  class TOpenDialog {
+   public:
+    explicit TOpenDialog(int& count) : FCount(count) { ++FCount; }
+    ~TOpenDialog() { --FCount; }
+    TOpenDialog(const TOpenDialog&) = delete;
+    TOpenDialog& operator=(const TOpenDialog&) = delete;
+
+   private:
+    int& FCount;
+  };
+
   QWidget* Owner() const;
   void AnnounceDialog() const;
   bool ConfirmLeave(const QUrl& origin);
@@ -49,4 +63,5 @@ class TQtPageDialogHooks {
   std::function<void()> FLeaveAsking;
   std::function<void(bool)> FLeaveAnswered;
   bool FLeaveGranted = false;
+  int FOpenDialogs = 0;
 };

@@ -80,6 +80,7 @@ TQtWebBrowser::TQtWebBrowser(QWidget* parent)
     }
   });
   FSafety = new TQtPageSafety(*this, *FPage);
+  WatchDownloads();
 }
 
 TQtWebBrowser::~TQtWebBrowser() {
@@ -372,6 +373,9 @@ QWidget* TQtWebBrowser::InputWidget() const { return FView->focusProxy() ? FView
 bool TQtWebBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == FView && (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildPolished))
     ApplyInputFilters();
+  // The view tells its page it is visible when it handles this event itself;
+  // the page resumes (or reloads) before that, so nothing frozen is drawn.
+  if (watched == FView && event->type() == QEvent::Show) SetLifecycle(TPageLifecycle::Active);
   return TWebBrowser::eventFilter(watched, event);
 }
 

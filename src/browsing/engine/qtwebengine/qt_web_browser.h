@@ -10,6 +10,7 @@
 #include "browsing/engine/web_browser.h"
 
 class QPrinter;
+class QWebEngineDownloadRequest;
 class QWebEngineLoadingInfo;
 class QWebEngineView;
 class TFindBar;
@@ -60,6 +61,10 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   QWidget* InputWidget() const override;
   void ExitPageFullScreen() override;
 
+  TPageLifecycle Lifecycle() const override;
+  void SetLifecycle(TPageLifecycle state) override;
+  TPageActivity Activity() const override;
+
   QWebEnginePage* Page() const { return FPage; }
   TFindBar* FindBar() const { return FFindBar; }
 
@@ -97,6 +102,8 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   void OnGeometryRequest(const QRect& geometry);
   void ApplyInputFilters();
   void ApplyStillAnimations(bool still);
+  // Lifecycle (qt_web_lifecycle.cpp).
+  void WatchDownloads();
 
   // Commands
   void SaveAs();
@@ -118,6 +125,8 @@ class TQtWebBrowser : public TWebBrowser, private TPageHost {
   QList<QPointer<QObject>> FInputFilters;
   QPointer<QWidget> FFilteredWidget;
   QList<TSubFrameLoad> FSubFrames;
+  // The downloads this page started, while they run.
+  QList<QPointer<QWebEngineDownloadRequest>> FDownloads;
   bool FTopPending = false;
   bool FTopCommitted = false;
   bool FHasDocument = false;
