@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QToolButton>
+
+#include "shell/tab_strip/tab_rows.h"
+#include "strip_fixture.h"
+
+namespace {
+
+// Rows written as tab indexes, a "|" between rows: "0 1|2".
+QString RowsOf(const TTabRows& rows) {
+  QStringList written;
+  QStringList row;
+  int y = 0;
+  for (int tab = 0; tab < rows.Rects.size(); ++tab) {
+    if (rows.Rects[tab].y() != y) {
+      written << row.join(' ');
+      row.clear();
+      y = rows.Rects[tab].y();
+    }
+    row << QString::number(tab);
+  }
+  if (!row.isEmpty()) written << row.join(' ');
+  return written.join('|');
+}
+
+struct TRowsCase {
+  const char* Name;
+  QList<int> Widths;
+  int RowWidth;
+  const char* Rows;
+};
+void PrintTo(const TRowsCase& c, std::ostream* os) { *os << c.Name; }
+
+class TabRowsTest : public ::testing::TestWithParam<TRowsCase> {};
+
+TEST_P(TabRowsTest, WrapsTabsInOrder) {
+  const TRowsCase& c = GetParam();
+  constexpr int kHeight = 24;
+  const TTabRows rows = LayoutTabRows(c.Widths, c.RowWidth, kHeight);
+  EXPECT_EQ(RowsOf(rows), c.Rows);
+  ASSERT_EQ(rows.Rects.size(), c.Widths.size());
+  EXPECT_EQ(rows.Count, c.Widths.isEmpty() ? 0 : int(QString(c.Rows).count('|')) + 1);
+  // Each row starts at the left edge, its tabs side by side at their own
+  // widths, one row height below the row before; only a tab alone in its
+  // row may pass the row's end.
+  for (int tab = 0; tab < rows.Rects.size(); ++tab) {
+    const QRect& rect = rows.Rects[tab];
+    const bool firstInRow = tab == 0 || rows.Rects[tab - 1].y() != rect.y();
+    EXPECT_EQ(rect.size(), QSize(c.Widths[tab], kHeight)) << tab;
+    EXPECT_EQ(rect.x(), firstInRow ? 0 : rows.Rects[tab - 1].right() + 1) << tab;
+    if (tab > 0) {
+      EXPECT_EQ(rect.y(), rows.Rects[tab - 1].y() + (firstInRow ? kHeight : 0)) << tab;
+    }
+    if (!firstInRow) {
+      EXPECT_LE(rect.right(), c.RowWidth - 1) << tab;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, TabRowsTest,
+    ::testing::Values(TRowsCase{"AllFitOneRow", {50, 50, 50}, 200, "0 1 2"},
+                      TRowsCase{"ExactFit", {100, 100}, 200, "0 1"},
+                      TRowsCase{"OnePixelOver", {100, 101}, 200, "0|1"},
+                      TRowsCase{"SeveralRows", {80, 80, 80, 80, 80}, 200, "0 1|2 3|4"},
+                      TRowsCase{"NarrowTabAfterAWideOneStaysInItsRow", {150, 60, 40}, 200, "0|1 2"},
+                      TRowsCase{"WiderThanARowStandsAlone", {50, 300, 50}, 200, "0|1|2"},
+                      TRowsCase{"WiderThanARowFirst", {300, 50, 50}, 200, "0|1 2"},
+                      TRowsCase{"NoWidthYet", {50, 50}, 0, "0|1"},
+                      TRowsCase{"NoTabs", {}, 200, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Thirty pages with captions long enough to need several rows at 800 pixels.
+QString ThirtyPages() {
+  QStringList names;
+  for (int i = 1; i <= 30; ++i) names << QString("P%1").arg(i);
+  return names.join(' ');
+}
+
+void GiveLongCaptions(TStripFixture& strip) {
+  for (int i = 1; i <= 30; ++i) strip.Strip().SetPageCaption(strip.Page(QString("P%1").arg(i)), QString("Page %1 of the rows").arg(i));
+}
+
+bool ScrollButtonShown(TStripFixture& strip) {
+  for (const QToolButton* button : strip.Bar().findChildren<QToolButton*>())
+    if (button->isVisible()) return true;
+  return false;
+}
+
+// Every tab lies inside the strip and the hit test finds it at its place.
+void ExpectEveryTabShownAndHit(TStripFixture& strip) {
+  const QRect shown(strip.Bar().mapTo(&strip.Strip(), QPoint()), strip.Bar().size());
+  for (int tab = 0; tab < strip.Strip().TabCount(); ++tab) {
+    const QRect rect = strip.Strip().TabRect(tab);
+    EXPECT_TRUE(shown.contains(rect)) << tab;
+    EXPECT_EQ(strip.Strip().TabAtPoint(rect.center()), tab);
+  }
+}
+
+class TabRowsStripTest : public ::testing::TestWithParam<TTabPosition> {};
+}  // namespace
+
+void PrintTo(TTabPosition position, std::ostream* os) { *os << (position == TTabPosition::Top ? "top" : "bottom"); }
+
+namespace {
+
+TEST_P(TabRowsStripTest, RowsShowEveryTabAndTakeTheirHeightFromThePages) {
+  TStripFixture strip(ThirtyPages());
+  strip.Strip().SetTabPosition(GetParam());
+  GiveLongCaptions(strip);
+  QApplication::processEvents();
+  ASSERT_TRUE(ScrollButtonShown(strip)) << "one row must not hold thirty such tabs";
+  const int rowHeight = strip.Bar().height();
+  const auto* pages = strip.Strip().findChild<QStackedWidget*>();
+  const int pagesHeight = pages->height();
+
+  strip.Strip().SetMultipleLines(true);
+  QApplication::processEvents();
+  const int rows = strip.Strip().TabRowCount();
+  EXPECT_GT(rows, 1);
+  EXPECT_FALSE(ScrollButtonShown(strip));
+  EXPECT_EQ(strip.Bar().height(), rows * rowHeight);
+  EXPECT_EQ(pages->height(), pagesHeight - (rows - 1) * rowHeight);
+  // The rows stay on the pages' edge they were on.
+  EXPECT_EQ(strip.Bar().y() > pages->y(), GetParam() == TTabPosition::Bottom);
+  ExpectEveryTabShownAndHit(strip);
+
+  strip.Strip().SetMultipleLines(false);
+  QApplication::processEvents();
+  EXPECT_EQ(strip.Strip().TabRowCount(), 1);
+  EXPECT_EQ(strip.Bar().height(), rowHeight);
+  EXPECT_EQ(pages->height(), pagesHeight);
+  EXPECT_TRUE(ScrollButtonShown(strip));
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, TabRowsStripTest, ::testing::Values(TTabPosition::Bottom, TTabPosition::Top),
+                         [](const auto& info) { return info.param == TTabPosition::Top ? "Top" : "Bottom"; });
+
+// Presses, hints and drags find the tab of the row they happen in.
+TEST(TabRowsInUseTest, ClicksHintsAndDragsWorkInEveryRow) {
+  TStripFixture strip(ThirtyPages());
+  GiveLongCaptions(strip);
+  strip.Strip().SetAllowTabShifting(true);
+  strip.Strip().SetMultipleLines(true);
+  QApplication::processEvents();
+  const int last = strip.Strip().TabCount() - 1;
+  ASSERT_GT(strip.Bar().TabRect(last).y(), strip.Bar().TabRect(0).y());
+
+  QList<QWidget*> chosen;
+  QObject::connect(&strip.Strip(), &TVKPageControl::ActivePageChangedByUser, [&](QWidget* page) { chosen << page; });
+  strip.Press(strip.TabCentre(last));
+  strip.Release(strip.TabCentre(last));
+  EXPECT_EQ(chosen, QList<QWidget*>{strip.Page("P30")});
+  EXPECT_EQ(strip.Bar().currentIndex(), last);
+
+  int pressed = -1;
+  QObject::connect(&strip.Strip(), &TVKPageControl::TabMousePressed, [&](int tab) { pressed = tab; });
+  strip.Press(strip.TabCentre(last - 1), Qt::MiddleButton);
+  EXPECT_EQ(pressed, last - 1);
+
+  // The hint of the last row's first tab (at the left, where the screen
+  // does not push the hint aside).
+  int lastRowStart = last;
+  while (strip.Bar().TabRect(lastRowStart - 1).y() == strip.Bar().TabRect(last).y()) --lastRowStart;
+  QWidget* page = strip.Strip().PageAtTab(lastRowStart);
+  strip.Strip().SetPageHint(page, "full title");
+  const QPoint inTab = strip.TabCentre(lastRowStart);
+  QHelpEvent help(QEvent::ToolTip, inTab, strip.Bar().mapToGlobal(inTab));
+  QApplication::sendEvent(&strip.Bar(), &help);
+  const auto* hint = strip.Bar().findChild<QLabel*>();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->text(), "full title");
+  const QRect tab = strip.Bar().TabRect(lastRowStart);
+  EXPECT_EQ(hint->pos(), strip.Bar().mapToGlobal(QPoint(tab.left() + 3, tab.top() + tab.height() + 1)));
+
+  // The first tab dragged onto the last one, across the rows.
+  strip.Drag(strip.TabCentre(0), strip.TabCentre(last));
+  EXPECT_EQ(strip.Strip().PageAtTab(last), strip.Page("P1"));
+  EXPECT_EQ(strip.Strip().PageAtTab(0), strip.Page("P2"));
+}
+
+}  // namespace
