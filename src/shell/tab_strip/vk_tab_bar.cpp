@@ -64,6 +64,11 @@ void TVKTabBar::SetMultiRow(bool value) {
 void TVKTabBar::ApplyRowMode() {
   // Rows show every tab; one row scrolls the tabs that do not fit.
   setUsesScrollButtons(!InRows());
+  // A fixed height would be the size hint's, taken at the width before a
+  // resize; rows take the height their layout gives for the new width.
+  QSizePolicy policy(QSizePolicy::Preferred, InRows() ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+  if (IsVertical()) policy.transpose();
+  setSizePolicy(policy);
   updateGeometry();
   update();
 }

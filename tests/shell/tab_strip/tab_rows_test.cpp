@@ -130,6 +130,17 @@ TEST_P(TabRowsStripTest, RowsShowEveryTabAndTakeTheirHeightFromThePages) {
   EXPECT_EQ(strip.Bar().y() > pages->y(), GetParam() == TTabPosition::Bottom);
   ExpectEveryTabShownAndHit(strip);
 
+  // A narrower strip takes more rows, and the pages give up their height.
+  strip.Strip().resize(560, strip.Strip().height());
+  QApplication::processEvents();
+  const int narrowRows = strip.Strip().TabRowCount();
+  EXPECT_GT(narrowRows, rows);
+  EXPECT_EQ(strip.Bar().height(), narrowRows * rowHeight);
+  EXPECT_EQ(pages->height() + strip.Bar().height(), strip.Strip().height());
+  ExpectEveryTabShownAndHit(strip);
+  strip.Strip().resize(800, strip.Strip().height());
+  QApplication::processEvents();
+
   strip.Strip().SetMultipleLines(false);
   QApplication::processEvents();
   EXPECT_EQ(strip.Strip().TabRowCount(), 1);
