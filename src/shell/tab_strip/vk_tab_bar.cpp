@@ -78,7 +78,14 @@ bool TVKTabBar::InRows() const { return FMultiRow && !IsVertical(); }
 TTabRows TVKTabBar::Rows(int width) const {
   QList<int> widths;
   for (int tab = 0; tab < count(); ++tab) widths.append(TabContentSize(tab).width());
-  return LayoutTabRows(widths, width, count() > 0 ? TabContentSize(0).height() : 0);
+  // The bold active caption's filler blanks are what it has more than the
+  // same caption inactive.
+  const int active = currentIndex();
+  const QFontMetrics metrics(font());
+  const int filler = active < 0 || !FControl.BoldActiveTab() ? 0
+                                : metrics.size(kTextFlags, tabText(active)).width() -
+                                      metrics.size(kTextFlags, tabText(active).trimmed()).width();
+  return LayoutTabRows(widths, width, count() > 0 ? TabContentSize(0).height() : 0, active, filler);
 }
 
 int TVKTabBar::RowCount() const { return InRows() ? Rows(width()).Count : 1; }

@@ -33,6 +33,8 @@ struct TRowsCase {
   QList<int> Widths;
   int RowWidth;
   const char* Rows;
+  int Active = -1;  // the tab that is ActiveExtra wider than when inactive
+  int ActiveExtra = 0;
 };
 void PrintTo(const TRowsCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -41,13 +43,14 @@ class TabRowsTest : public ::testing::TestWithParam<TRowsCase> {};
 TEST_P(TabRowsTest, WrapsTabsInOrder) {
   const TRowsCase& c = GetParam();
   constexpr int kHeight = 24;
-  const TTabRows rows = LayoutTabRows(c.Widths, c.RowWidth, kHeight);
+  const TTabRows rows = LayoutTabRows(c.Widths, c.RowWidth, kHeight, c.Active, c.ActiveExtra);
   EXPECT_EQ(RowsOf(rows), c.Rows);
   ASSERT_EQ(rows.Rects.size(), c.Widths.size());
   EXPECT_EQ(rows.Count, c.Widths.isEmpty() ? 0 : int(QString(c.Rows).count('|')) + 1);
   // Each row starts at the left edge, its tabs side by side at their own
   // widths, one row height below the row before; only a tab alone in its
-  // row may pass the row's end.
+  // row, or one pushed by the active tab's extra width, may pass the row's
+  // end.
   for (int tab = 0; tab < rows.Rects.size(); ++tab) {
     const QRect& rect = rows.Rects[tab];
     const bool firstInRow = tab == 0 || rows.Rects[tab - 1].y() != rect.y();
@@ -57,7 +60,7 @@ TEST_P(TabRowsTest, WrapsTabsInOrder) {
       EXPECT_EQ(rect.y(), rows.Rects[tab - 1].y() + (firstInRow ? kHeight : 0)) << tab;
     }
     if (!firstInRow) {
-      EXPECT_LE(rect.right(), c.RowWidth - 1) << tab;
+      EXPECT_LE(rect.right(), c.RowWidth - 1 + c.ActiveExtra) << tab;
     }
   }
 }
@@ -72,6 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TRowsCase{"WiderThanARowStandsAlone", {50, 300, 50}, 200, "0|1|2"},
                       TRowsCase{"WiderThanARowFirst", {300, 50, 50}, 200, "0|1 2"},
                       TRowsCase{"NoWidthYet", {50, 50}, 0, "0|1"},
+                      // The active tab's filler neither wraps it nor the
+                      // tabs after it, wherever it is in its row.
+                      TRowsCase{"ActiveLastInAFullRowStays", {90, 115, 50}, 200, "0 1|2", 1, 10},
+                      TRowsCase{"ActiveFirstPushesItsRowRight", {110, 95, 50}, 200, "0 1|2", 0, 10},
+                      TRowsCase{"TabsAfterTheActiveKeepTheirRow", {90, 100, 15}, 200, "0 1 2", 0, 10},
                       TRowsCase{"NoTabs", {}, 200, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -193,6 +201,34 @@ TEST(TabRowsInUseTest, ClicksHintsAndDragsWorkInEveryRow) {
   strip.Drag(strip.TabCentre(0), strip.TabCentre(last));
   EXPECT_EQ(strip.Strip().PageAtTab(last), strip.Page("P1"));
   EXPECT_EQ(strip.Strip().PageAtTab(0), strip.Page("P2"));
+}
+
+// The bold caption's filler widens the tab chosen; even at the end of a row
+// filled to the last pixel it stays where it was clicked, so a double click
+// finds the same tab twice.
+TEST(TabRowsInUseTest, AChosenTabStaysInItsRow) {
+  TStripFixture strip(ThirtyPages());
+  GiveLongCaptions(strip);
+  strip.Strip().SetPageCaption(strip.Page("P1"), "P1");  // active, next to no filler
+  strip.Strip().SetBoldActiveTab(true);
+  strip.Strip().SetMultipleLines(true);
+  strip.Strip().RefreshActiveFiller();
+  QApplication::processEvents();
+  int rowEnd = 0;
+  while (strip.Bar().TabRect(rowEnd + 1).y() == 0) ++rowEnd;
+  strip.Strip().resize(strip.Bar().TabRect(rowEnd).right() + 1, strip.Strip().height());
+  QApplication::processEvents();
+  ASSERT_EQ(strip.Bar().TabRect(rowEnd).y(), 0);
+  ASSERT_EQ(strip.Bar().TabRect(rowEnd + 1).y(), strip.Bar().TabRect(rowEnd).height());
+
+  QWidget* chosen = strip.Strip().PageAtTab(rowEnd);
+  const QPoint centre = strip.TabCentre(rowEnd);
+  strip.Press(centre);
+  strip.Release(centre);
+  ASSERT_EQ(strip.Strip().ActivePage(), chosen);
+  ASSERT_NE(strip.Strip().PageCaption(chosen), strip.Strip().PageCaption(chosen).trimmed()) << "no filler";
+  EXPECT_EQ(strip.Bar().TabAt(centre), rowEnd);
+  EXPECT_EQ(strip.Bar().TabRect(rowEnd).y(), 0);
 }
 
 }  // namespace
