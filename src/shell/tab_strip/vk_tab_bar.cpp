@@ -75,17 +75,21 @@ void TVKTabBar::ApplyRowMode() {
 
 bool TVKTabBar::InRows() const { return FMultiRow && !IsVertical(); }
 
+// The bold active caption's filler blanks: what its tab has more than the
+// same caption inactive, which is trimmed.
+int TVKTabBar::ActiveFillerWidth() const {
+  const int active = currentIndex();
+  if (active < 0 || !FControl.BoldActiveTab()) return 0;
+  const QFontMetrics metrics(font());
+  const QString caption = tabText(active);
+  return metrics.size(kTextFlags, caption).width() - metrics.size(kTextFlags, caption.trimmed()).width();
+}
+
 TTabRows TVKTabBar::Rows(int width) const {
   QList<int> widths;
   for (int tab = 0; tab < count(); ++tab) widths.append(TabContentSize(tab).width());
-  // The bold active caption's filler blanks are what it has more than the
-  // same caption inactive.
-  const int active = currentIndex();
-  const QFontMetrics metrics(font());
-  const int filler = active < 0 || !FControl.BoldActiveTab() ? 0
-                                : metrics.size(kTextFlags, tabText(active)).width() -
-                                      metrics.size(kTextFlags, tabText(active).trimmed()).width();
-  return LayoutTabRows(widths, width, count() > 0 ? TabContentSize(0).height() : 0, active, filler);
+  const int rowHeight = count() > 0 ? TabContentSize(0).height() : 0;
+  return LayoutTabRows(widths, width, rowHeight, currentIndex(), ActiveFillerWidth());
 }
 
 int TVKTabBar::RowCount() const { return InRows() ? Rows(width()).Count : 1; }
@@ -117,8 +121,9 @@ QSize TVKTabBar::sizeHint() const {
 }
 
 QSize TVKTabBar::minimumSizeHint() const {
-  // In rows the height comes from the width the bar is given.
-  return InRows() ? QSize(0, heightForWidth(width())) : QTabBar::minimumSizeHint();
+  // At least one row; how many more comes from the width the bar is given.
+  if (!InRows()) return QTabBar::minimumSizeHint();
+  return QSize(0, count() > 0 ? TabContentSize(0).height() : 0);
 }
 
 bool TVKTabBar::hasHeightForWidth() const { return InRows(); }

@@ -36,8 +36,7 @@ class TVKTabBar : public QTabBar {
   // Tabs above or below the pages wrap into rows; beside them they stay in
   // one column.
   void SetMultiRow(bool value);
-  // Whether the tabs are in rows now.
-  bool InRows() const;
+  // Rows the tabs take now (1 in a single row or column).
   int RowCount() const;
   // The tab's place in the bar (empty for none) and the tab at a point of
   // the bar (-1 for none).
@@ -84,7 +83,10 @@ class TVKTabBar : public QTabBar {
   void HideTabHint();
   QSize TabContentSize(int index) const;
   bool IsVertical() const;
+  // The tabs are in rows now.
+  bool InRows() const;
   TTabRows Rows(int width) const;
+  int ActiveFillerWidth() const;
   QList<QRect> TabRects() const;
   void ApplyRowMode();
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QStackedWidget>
 #include <QToolButton>
 
@@ -160,8 +161,9 @@ TEST_P(TabRowsStripTest, RowsShowEveryTabAndTakeTheirHeightFromThePages) {
 INSTANTIATE_TEST_SUITE_P(Edges, TabRowsStripTest, ::testing::Values(TTabPosition::Bottom, TTabPosition::Top),
                          [](const auto& info) { return info.param == TTabPosition::Top ? "Top" : "Bottom"; });
 
-// Presses, hints and drags find the tab of the row they happen in.
-TEST(TabRowsInUseTest, ClicksHintsAndDragsWorkInEveryRow) {
+// Presses, hints, dropped text and drags find the tab of the row they
+// happen in.
+TEST(TabRowsInUseTest, ClicksHintsDropsAndDragsWorkInEveryRow) {
   TStripFixture strip(ThirtyPages());
   GiveLongCaptions(strip);
   strip.Strip().SetAllowTabShifting(true);
@@ -196,6 +198,16 @@ TEST(TabRowsInUseTest, ClicksHintsAndDragsWorkInEveryRow) {
   EXPECT_EQ(hint->text(), "full title");
   const QRect tab = strip.Bar().TabRect(lastRowStart);
   EXPECT_EQ(hint->pos(), strip.Bar().mapToGlobal(QPoint(tab.left() + 3, tab.top() + tab.height() + 1)));
+
+  QList<QPair<int, QString>> dropped;
+  QObject::connect(&strip.Strip(), &TVKPageControl::TextDropped,
+                   [&](int tab, const QString& text) { dropped.append({tab, text}); });
+  QMimeData text;
+  text.setText("http://dropped.test/");
+  QDropEvent drop(QPointF(strip.TabCentre(last)), Qt::CopyAction, &text, Qt::NoButton, Qt::NoModifier);
+  // Delivered as the drag-and-drop machinery does, past its own checks.
+  static_cast<QObject&>(strip.Bar()).event(&drop);
+  EXPECT_EQ(dropped, (QList<QPair<int, QString>>{{last, "http://dropped.test/"}}));
 
   // The first tab dragged onto the last one, across the rows.
   strip.Drag(strip.TabCentre(0), strip.TabCentre(last));
