@@ -10,6 +10,9 @@
 #include "shell/tab_strip/tab_rows.h"
 #include "strip_fixture.h"
 
+// Found by the name lookup of gtest's printer, beside the enum.
+void PrintTo(TTabPosition position, std::ostream* os) { *os << (position == TTabPosition::Top ? "top" : "bottom"); }
+
 namespace {
 
 // Rows written as tab indexes, a "|" between rows: "0 1|2".
@@ -92,7 +95,8 @@ QString ThirtyPages() {
 }
 
 void GiveLongCaptions(TStripFixture& strip) {
-  for (int i = 1; i <= 30; ++i) strip.Strip().SetPageCaption(strip.Page(QString("P%1").arg(i)), QString("Page %1 of the rows").arg(i));
+  for (int i = 1; i <= 30; ++i)
+    strip.Strip().SetPageCaption(strip.Page(QString("P%1").arg(i)), QString("Page %1 of the rows").arg(i));
 }
 
 bool ScrollButtonShown(TStripFixture& strip) {
@@ -112,11 +116,6 @@ void ExpectEveryTabShownAndHit(TStripFixture& strip) {
 }
 
 class TabRowsStripTest : public ::testing::TestWithParam<TTabPosition> {};
-}  // namespace
-
-void PrintTo(TTabPosition position, std::ostream* os) { *os << (position == TTabPosition::Top ? "top" : "bottom"); }
-
-namespace {
 
 TEST_P(TabRowsStripTest, RowsShowEveryTabAndTakeTheirHeightFromThePages) {
   TStripFixture strip(ThirtyPages());
