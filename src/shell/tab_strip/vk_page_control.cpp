@@ -167,7 +167,7 @@ int TVKPageControl::TabIndexOfPage(const QWidget* page) const {
 }
 
 int TVKPageControl::TabAtPoint(const QPoint& pointInControl) const {
-  return FTabBar->tabAt(FTabBar->mapFrom(this, pointInControl));
+  return FTabBar->TabAt(FTabBar->mapFrom(this, pointInControl));
 }
 
 int TVKPageControl::PageOfTab(int tabIndex) const {
@@ -186,7 +186,7 @@ int TVKPageControl::PageOfTab(int tabIndex) const {
 QWidget* TVKPageControl::PageAtTab(int tabIndex) const { return Page(PageOfTab(tabIndex)); }
 
 QRect TVKPageControl::TabRect(int tabIndex) const {
-  const QRect rect = FTabBar->tabRect(tabIndex);
+  const QRect rect = FTabBar->TabRect(tabIndex);
   return rect.isValid() ? rect.translated(FTabBar->pos()) : QRect();
 }
 
@@ -203,6 +203,13 @@ int TVKPageControl::AddImage(const QPixmap& image) {
   FImages.append(image);
   return FImages.size() - 1;
 }
+
+void TVKPageControl::SetMultipleLines(bool value) {
+  FMultipleLines = value;
+  FTabBar->SetMultiRow(value);
+}
+
+int TVKPageControl::TabRowCount() const { return FTabBar->RowCount(); }
 
 void TVKPageControl::SetTabRowVisible(bool visible) { FTabBar->setVisible(visible); }
 

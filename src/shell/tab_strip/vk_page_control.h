@@ -103,10 +103,14 @@ class TVKPageControl : public QWidget {
   // Draw the unseen-content mark over icons of pages with a tag.
   bool ShowUnseenMark() const { return FShowUnseenMark; }
   void SetShowUnseenMark(bool value);
-  // Several rows of tabs wanted. The row does not wrap: tabs that do not
-  // fit scroll, with buttons at the end of the row.
+  // Tabs above or below the pages wrap into as many rows as they need
+  // (the strip grows, the pages shrink); otherwise tabs that do not fit
+  // one row scroll, with buttons at the end of the row. Tabs beside the
+  // pages always stay in one column.
   bool MultipleLines() const { return FMultipleLines; }
-  void SetMultipleLines(bool value) { FMultipleLines = value; }
+  void SetMultipleLines(bool value);
+  // Rows the tabs take now (1 in a single row or column).
+  int TabRowCount() const;
   // Tool tips over the tabs.
   bool ShowHints() const { return FShowHints; }
   void SetShowHints(bool value) { FShowHints = value; }

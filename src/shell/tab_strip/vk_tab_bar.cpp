@@ -37,7 +37,6 @@ TVKTabBar::TVKTabBar(TVKPageControl& control) : QTabBar(&control), FControl(cont
   setDrawBase(false);
   setExpanding(false);
   setElideMode(Qt::ElideNone);
-  setUsesScrollButtons(true);
   setMouseTracking(true);
   setAcceptDrops(true);
   SetPosition(TTabPosition::Top);
@@ -46,6 +45,7 @@ TVKTabBar::TVKTabBar(TVKPageControl& control) : QTabBar(&control), FControl(cont
 void TVKTabBar::SetPosition(TTabPosition position) {
   FPosition = position;
   setShape(ShapeFor(position));
+  ApplyRowMode();
 }
 
 void TVKTabBar::Relayout() {
@@ -55,6 +55,84 @@ void TVKTabBar::Relayout() {
 }
 
 bool TVKTabBar::IsVertical() const { return FPosition == TTabPosition::Left || FPosition == TTabPosition::Right; }
+
+void TVKTabBar::SetMultiRow(bool value) {
+  FMultiRow = value;
+  ApplyRowMode();
+}
+
+void TVKTabBar::ApplyRowMode() {
+  // Rows show every tab; one row scrolls the tabs that do not fit.
+  setUsesScrollButtons(!InRows());
+  // A fixed height would be the size hint's, taken at the width before a
+  // resize; rows take the height their layout gives for the new width.
+  QSizePolicy policy(QSizePolicy::Preferred, InRows() ? QSizePolicy::Preferred : QSizePolicy::Fixed);
+  if (IsVertical()) policy.transpose();
+  setSizePolicy(policy);
+  updateGeometry();
+  update();
+}
+
+bool TVKTabBar::InRows() const { return FMultiRow && !IsVertical(); }
+
+// The bold active caption's filler blanks: what its tab has more than the
+// same caption inactive, which is trimmed.
+int TVKTabBar::ActiveFillerWidth() const {
+  const int active = currentIndex();
+  if (active < 0 || !FControl.BoldActiveTab()) return 0;
+  const QFontMetrics metrics(font());
+  const QString caption = tabText(active);
+  return metrics.size(kTextFlags, caption).width() - metrics.size(kTextFlags, caption.trimmed()).width();
+}
+
+TTabRows TVKTabBar::Rows(int width) const {
+  QList<int> widths;
+  for (int tab = 0; tab < count(); ++tab) widths.append(TabContentSize(tab).width());
+  const int rowHeight = count() > 0 ? TabContentSize(0).height() : 0;
+  return LayoutTabRows(widths, width, rowHeight, currentIndex(), ActiveFillerWidth());
+}
+
+int TVKTabBar::RowCount() const { return InRows() ? Rows(width()).Count : 1; }
+
+QList<QRect> TVKTabBar::TabRects() const {
+  if (InRows()) return Rows(width()).Rects;
+  QList<QRect> rects;
+  for (int tab = 0; tab < count(); ++tab) rects.append(tabRect(tab));
+  return rects;
+}
+
+QRect TVKTabBar::TabRect(int tabIndex) const {
+  if (!InRows()) return tabRect(tabIndex);
+  const QList<QRect> rects = TabRects();
+  return tabIndex >= 0 && tabIndex < rects.size() ? rects[tabIndex] : QRect();
+}
+
+int TVKTabBar::TabAt(const QPoint& pos) const {
+  if (!InRows()) return tabAt(pos);
+  const QList<QRect> rects = TabRects();
+  for (int tab = 0; tab < rects.size(); ++tab)
+    if (rects[tab].contains(pos)) return tab;
+  return -1;
+}
+
+QSize TVKTabBar::sizeHint() const {
+  const QSize row = QTabBar::sizeHint();
+  return InRows() ? QSize(row.width(), heightForWidth(width())) : row;
+}
+
+QSize TVKTabBar::minimumSizeHint() const {
+  // At least one row; how many more comes from the width the bar is given.
+  if (!InRows()) return QTabBar::minimumSizeHint();
+  return QSize(0, count() > 0 ? TabContentSize(0).height() : 0);
+}
+
+bool TVKTabBar::hasHeightForWidth() const { return InRows(); }
+
+int TVKTabBar::heightForWidth(int width) const {
+  if (!InRows()) return QTabBar::heightForWidth(width);
+  const TTabRows rows = Rows(width);
+  return rows.Count > 0 ? rows.Rects.last().bottom() + 1 : 0;
+}
 
 QSize TVKTabBar::TabContentSize(int index) const {
   const QWidget* page = FControl.PageAtTab(index);
@@ -72,11 +150,12 @@ QSize TVKTabBar::minimumTabSizeHint(int index) const { return TabContentSize(ind
 
 void TVKTabBar::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  for (int tab = 0; tab < count(); ++tab)
-    if (tabRect(tab).intersects(event->rect())) DrawTab(painter, tab);
+  const QList<QRect> rects = TabRects();
+  for (int tab = 0; tab < rects.size(); ++tab)
+    if (rects[tab].intersects(event->rect())) DrawTab(painter, tab, rects[tab]);
 }
 
-void TVKTabBar::DrawTab(QPainter& painter, int tabIndex) {
+void TVKTabBar::DrawTab(QPainter& painter, int tabIndex, const QRect& rect) {
   const QWidget* page = FControl.PageAtTab(tabIndex);
   const bool active = page && page == FControl.ActivePage();
   const QColor background = active ? palette().color(QPalette::Button) : FControl.InactiveTabColor();
@@ -85,10 +164,10 @@ void TVKTabBar::DrawTab(QPainter& painter, int tabIndex) {
   const int imageIndex = FControl.PageImageIndex(page);
   const bool showsImage = TabShowsImage(imageIndex, int(images.size()));
   const TTabLayout layout =
-      LayoutTab(FPosition, active, tabRect(tabIndex), showsImage, QSize(kImageSize, kImageSize));
+      LayoutTab(FPosition, active, rect, showsImage, QSize(kImageSize, kImageSize));
 
   painter.save();
-  painter.setClipRect(tabRect(tabIndex));
+  painter.setClipRect(rect);
   painter.fillRect(layout.Background, background);
   // A hairline between neighbouring tabs of the same colour.
   painter.setPen(palette().color(QPalette::Mid));
@@ -128,14 +207,14 @@ bool TVKTabBar::event(QEvent* event) {
 }
 
 void TVKTabBar::ShowTabHint(const QPoint& pos) {
-  const int tab = tabAt(pos);
+  const int tab = TabAt(pos);
   const QString hint = FControl.PageHint(FControl.PageAtTab(tab));
   if (tab < 0 || hint.isEmpty()) {
     HideTabHint();
     return;
   }
   FHintTab = tab;
-  const QRect rect = tabRect(tab);
+  const QRect rect = TabRect(tab);
   FHint->ShowAt(HintPointBelow(QRect(mapToGlobal(rect.topLeft()), rect.size())), hint);
 }
 
@@ -147,14 +226,14 @@ void TVKTabBar::HideTabHint() {
 void TVKTabBar::mousePressEvent(QMouseEvent* event) {
   HideTabHint();
   const QPoint pos = event->position().toPoint();
-  const int tab = tabAt(pos);
+  const int tab = TabAt(pos);
   const bool startsDrag = event->button() == Qt::LeftButton && FControl.AllowTabShifting() && tab >= 0;
   FDragTab = startsDrag ? tab : -1;
   FDragging = false;
   FPressPos = pos;
-  QTabBar::mousePressEvent(event);
-  // The row's current tab can differ from the active page while that one
-  // has no tab; a click on it still chooses it.
+  // The bar's current tab follows the active page, which the control sets:
+  // QTabBar's own press would choose by its one-row places, and the row's
+  // current tab can differ from the active page while that one has no tab.
   if (event->button() == Qt::LeftButton) FControl.ChooseTabByUser(tab);
   event->accept();
   Q_EMIT TabMousePressed(tab, event->button(), event->modifiers());
@@ -162,12 +241,12 @@ void TVKTabBar::mousePressEvent(QMouseEvent* event) {
 
 void TVKTabBar::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
-  if (FHintTab >= 0 && tabAt(pos) != FHintTab) HideTabHint();
+  if (FHintTab >= 0 && TabAt(pos) != FHintTab) HideTabHint();
   if (FDragTab >= 0 && (event->buttons() & Qt::LeftButton)) {
     if (!FDragging && (pos - FPressPos).manhattanLength() >= kDragThreshold) FDragging = true;
     if (FDragging) {
       // Only a tab takes the drop.
-      setCursor(tabAt(pos) >= 0 ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);
+      setCursor(TabAt(pos) >= 0 ? Qt::ClosedHandCursor : Qt::ForbiddenCursor);
       return;
     }
   }
@@ -184,17 +263,17 @@ void TVKTabBar::mouseReleaseEvent(QMouseEvent* event) {
     FDragTab = -1;
     FDragging = false;
     unsetCursor();
-    const int target = tabAt(pos);
+    const int target = TabAt(pos);
     if (dropped && target >= 0 && target != dragged) Q_EMIT TabDragDropped(dragged, target);
   }
-  if (event->button() == Qt::RightButton) Q_EMIT TabRightReleased(tabAt(pos), event->globalPosition().toPoint());
+  if (event->button() == Qt::RightButton) Q_EMIT TabRightReleased(TabAt(pos), event->globalPosition().toPoint());
 }
 
 void TVKTabBar::mouseDoubleClickEvent(QMouseEvent* event) {
   // The second press of a double click is a press as well: quick middle
   // clicks close one tab each.
   mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) Q_EMIT TabDoubleClicked(tabAt(event->position().toPoint()));
+  if (event->button() == Qt::LeftButton) Q_EMIT TabDoubleClicked(TabAt(event->position().toPoint()));
 }
 
 void TVKTabBar::wheelEvent(QWheelEvent* event) {
@@ -210,17 +289,17 @@ void TVKTabBar::leaveEvent(QEvent* event) {
 void TVKTabBar::dragEnterEvent(QDragEnterEvent* event) {
   if (!event->mimeData()->hasText() && !event->mimeData()->hasUrls()) return;
   event->acceptProposedAction();
-  Q_EMIT TextDraggedOver(tabAt(event->position().toPoint()));
+  Q_EMIT TextDraggedOver(TabAt(event->position().toPoint()));
 }
 
 void TVKTabBar::dragMoveEvent(QDragMoveEvent* event) {
   event->acceptProposedAction();
-  Q_EMIT TextDraggedOver(tabAt(event->position().toPoint()));
+  Q_EMIT TextDraggedOver(TabAt(event->position().toPoint()));
 }
 
 void TVKTabBar::dropEvent(QDropEvent* event) {
   event->acceptProposedAction();
-  Q_EMIT TextDropped(tabAt(event->position().toPoint()), DroppedText(*event->mimeData()));
+  Q_EMIT TextDropped(TabAt(event->position().toPoint()), DroppedText(*event->mimeData()));
 }
 
 QString DroppedText(const QMimeData& data) {

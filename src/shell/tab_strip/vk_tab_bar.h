@@ -4,6 +4,7 @@
 #include <QTabBar>
 
 #include "shell/tab_strip/tab_layout.h"
+#include "shell/tab_strip/tab_rows.h"
 
 class QMimeData;
 class TTabHint;
@@ -14,6 +15,12 @@ class TVKPageControl;
 // order, and it draws them itself. It reports mouse presses, the tab drag
 // (tab shifting) and dropped text to its control, which maps tab indexes to
 // pages.
+//
+// Above or below the pages the tabs can wrap into several rows instead of
+// scrolling in one. QTabBar knows only one row, so in that mode the bar
+// places the tabs itself (LayoutTabRows) and grows by rows through its
+// height for its width; everything that needs a tab's place asks TabRect
+// and TabAt, which answer for either mode.
 class TVKTabBar : public QTabBar {
   Q_OBJECT
 
@@ -26,6 +33,20 @@ class TVKTabBar : public QTabBar {
   TTabPosition Position() const { return FPosition; }
   // Lays the tabs out again after something their size depends on changed.
   void Relayout();
+  // Tabs above or below the pages wrap into rows; beside them they stay in
+  // one column.
+  void SetMultiRow(bool value);
+  // Rows the tabs take now (1 in a single row or column).
+  int RowCount() const;
+  // The tab's place in the bar (empty for none) and the tab at a point of
+  // the bar (-1 for none).
+  QRect TabRect(int tabIndex) const;
+  int TabAt(const QPoint& pos) const;
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override;
+  int heightForWidth(int width) const override;
 
  Q_SIGNALS:
   // Tab indexes as the hit test reports them; -1 beside the tabs.
@@ -57,14 +78,21 @@ class TVKTabBar : public QTabBar {
   void wheelEvent(QWheelEvent* event) override;
 
  private:
-  void DrawTab(QPainter& painter, int tabIndex);
+  void DrawTab(QPainter& painter, int tabIndex, const QRect& rect);
   void ShowTabHint(const QPoint& pos);
   void HideTabHint();
   QSize TabContentSize(int index) const;
   bool IsVertical() const;
+  // The tabs are in rows now.
+  bool InRows() const;
+  TTabRows Rows(int width) const;
+  int ActiveFillerWidth() const;
+  QList<QRect> TabRects() const;
+  void ApplyRowMode();
 
   TVKPageControl& FControl;
   TTabPosition FPosition = TTabPosition::Top;
+  bool FMultiRow = false;
   int FDragTab = -1;
   QPoint FPressPos;
   bool FDragging = false;

@@ -166,6 +166,38 @@ TEST_P(MainWindowLiveOptionTest, TheChoiceShowsInTheRunningWindow) {
 INSTANTIATE_TEST_SUITE_P(Options, MainWindowLiveOptionTest, ::testing::ValuesIn(kLiveCases),
                          [](const ::testing::TestParamInfo<TLiveCase>& info) { return info.param.Name; });
 
+// Several rows of tabs, switched on and off in the running window: every
+// tab shows and is found where it is drawn, and the pages give up the
+// height the rows take, with the tabs below the pages and above them.
+TEST_F(MainWindowOptionsTest, SeveralRowsOfTabsShowEveryTabAndShrinkThePages) {
+  const std::unique_ptr<TfrmMain> window = OpenWindow();
+  window->resize(900, 600);
+  for (int i = 0; i < 28; ++i) window->NewTab()->NavigateTo(QString("http://page-%1.rows.test/").arg(i));
+  TVKPageControl& strip = Strip(*window);
+  QWidget* pages = window->GetActivePage()->parentWidget();
+  for (const bool tabsDown : {true, false}) {
+    Choose(*window, [&](TOptionValues& v) { v.SetBool(TBoolOption::TabsDown, tabsDown); });
+    QApplication::processEvents();
+    const int oneRowPages = pages->height();
+
+    Choose(*window, [](TOptionValues& v) { v.SetBool(TBoolOption::MultipleLines, true); });
+    QApplication::processEvents();
+    EXPECT_GT(strip.TabRowCount(), 1);
+    EXPECT_LT(pages->height(), oneRowPages);
+    ASSERT_EQ(strip.TabCount(), 30);
+    for (int tab = 0; tab < strip.TabCount(); ++tab) {
+      const QRect rect = strip.TabRect(tab);
+      EXPECT_TRUE(strip.rect().contains(rect)) << tab;
+      EXPECT_EQ(strip.TabAtPoint(rect.center()), tab);
+    }
+
+    Choose(*window, [](TOptionValues& v) { v.SetBool(TBoolOption::MultipleLines, false); });
+    QApplication::processEvents();
+    EXPECT_EQ(strip.TabRowCount(), 1);
+    EXPECT_EQ(pages->height(), oneRowPages);
+  }
+}
+
 TSaveScheduler& SaveTimer(TfrmMain& window) {
   for (QObject* child : window.children())
     if (auto* timer = dynamic_cast<TSaveScheduler*>(child)) return *timer;

@@ -78,7 +78,7 @@ double InkRowShare(TTabPosition position) {
   strip.Strip().SetInactiveTabColor(Qt::white);
   strip.Strip().SetInactiveFontColor(QColor(255, 0, 0));
   QApplication::processEvents();
-  const QRect tab = strip.Bar().tabRect(1);
+  const QRect tab = strip.Bar().TabRect(1);
   const QImage image = strip.Bar().grab(tab).toImage();
   double rows = 0;
   int count = 0;

@@ -67,7 +67,7 @@ TEST(PageControlTest, HidingAPageKeepsClicksAndHintsOnTheRightPage) {
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(), "C full title");
-  const QRect tab = strip.Bar().tabRect(1);
+  const QRect tab = strip.Bar().TabRect(1);
   EXPECT_EQ(hint->pos(), strip.Bar().mapToGlobal(QPoint(tab.left() + 3, tab.top() + tab.height() + 1)));
 }
 
@@ -122,9 +122,9 @@ TEST_P(TabShiftingTest, DraggingATab) {
   QObject::connect(&strip.Strip(), &TVKPageControl::PageShifted,
                    [&](QWidget* page, int index) { shifted.append({page, index}); });
 
-  const QRect last = strip.Bar().tabRect(strip.Bar().count() - 1);
+  const QRect last = strip.Bar().TabRect(strip.Bar().count() - 1);
   const QPoint beside(last.right() + 40, last.center().y());
-  ASSERT_EQ(strip.Bar().tabAt(beside), -1);
+  ASSERT_EQ(strip.Bar().TabAt(beside), -1);
   strip.Drag(strip.TabCentre(c.From), c.To < 0 ? beside : strip.TabCentre(c.To));
 
   EXPECT_EQ(strip.Order(), c.Order);
@@ -154,7 +154,7 @@ TEST(PageControlTest, ShiftingNeedsTheOptionAndThreePixels) {
 
   // Two pixels are a click, not a drag, even when released over another tab.
   strip.Strip().SetAllowTabShifting(true);
-  const QPoint start = strip.Bar().tabRect(1).topLeft() + QPoint(1, 5);
+  const QPoint start = strip.Bar().TabRect(1).topLeft() + QPoint(1, 5);
   strip.Press(start);
   strip.Move(start + QPoint(-2, 0));
   strip.Release(start + QPoint(-2, 0));

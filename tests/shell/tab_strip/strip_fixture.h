@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QMap>
-#include <QTabBar>
 #include <memory>
 
 #include "shell/tab_strip/vk_page_control.h"
+#include "shell/tab_strip/vk_tab_bar.h"
 
 // A tab strip written as text: "A *B C(hidden)" makes three pages named A,
 // B and C, B active (the first page when none is marked), C without a tab.
@@ -14,7 +14,7 @@ class TStripFixture {
   explicit TStripFixture(const QString& layout);
 
   TVKPageControl& Strip() { return *FStrip; }
-  QTabBar& Bar() { return *FStrip->findChild<QTabBar*>(); }
+  TVKTabBar& Bar() { return *FStrip->findChild<TVKTabBar*>(); }
   QWidget* Page(const QString& name) const { return FPages.value(name); }
   QString Name(const QWidget* page) const;
   // The pages in page order, written like the layout (without the active mark).
@@ -24,7 +24,7 @@ class TStripFixture {
   void Move(const QPoint& pos, Qt::MouseButtons buttons = Qt::LeftButton);
   void Release(const QPoint& pos, Qt::MouseButton button = Qt::LeftButton);
   void Drag(const QPoint& from, const QPoint& to);
-  QPoint TabCentre(int tabIndex) { return Bar().tabRect(tabIndex).center(); }
+  QPoint TabCentre(int tabIndex) { return Bar().TabRect(tabIndex).center(); }
 
  private:
   std::unique_ptr<TVKPageControl> FStrip;
