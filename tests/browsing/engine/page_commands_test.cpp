@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPdfDocument>
+#include <QPdfView>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -28,10 +29,21 @@ class PageCommandsTest : public ::testing::Test {
     InstallQtWebEngine();
     FServer.AddPage("/report.htm", "<html><head><title>Q1/Q2 report</title></head><body>"
                                    "<h1>Figures</h1><p>Some text to print.</p></body></html>");
-    // Loads until the test releases the image.
+    // Loads until the test releases the script. Not an image: the engine
+    // drops one whose first bytes are no picture, and the load ends with it.
     FServer.AddPage("/slow.htm", "<html><head><title>Slow</title></head><body>"
-                                 "<p>Text first</p><img src='/held.png'></body></html>");
-    FServer.AddAttachment("/held.png", "held.png", QByteArray(20000, 'x'), 100);
+                                 "<p>Text first</p><script async src='/held.js'></script></body></html>");
+    FServer.AddAttachment("/held.js", "held.js", QByteArray(20000, ' '), 100);
+    // Twenty pictures of noise: a document that takes a while to draw, read
+    // picture by picture as it is drawn.
+    FServer.AddPage("/noise.htm", "<html><head><title>Noise</title></head><body><script>"
+                                  "for (let n = 0; n < 20; ++n) {"
+                                  "  const c = document.body.appendChild(document.createElement('canvas'));"
+                                  "  c.width = c.height = 170;"
+                                  "  const g = c.getContext('2d'), p = g.createImageData(c.width, c.height);"
+                                  "  for (let i = 0; i < p.data.length; ++i) p.data[i] = Math.random() * 256;"
+                                  "  g.putImageData(p, 0, 0);"
+                                  "}</script></body></html>");
     FControl = std::make_unique<TQtWebBrowser>();
     FControl->resize(640, 480);
     FControl->show();
@@ -111,10 +123,24 @@ TEST_F(PageCommandsTest, ThePreviewShowsThePagesHoweverOftenItIsOpenedAndClosed)
   EXPECT_EQ(OpenPreview(), preview) << "asked again, the open preview shows the page anew";
   EXPECT_EQ(FControl->findChildren<TPrintPreview*>().size(), 1);
   EXPECT_TRUE(WaitFor([&] { return preview->PageCount() > 0; }));
+  EXPECT_TRUE(FControl->Busy()) << "the pages came while the page loads";
   FServer.ReleaseHeld();
   FControl.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+// The view draws the pages in a thread of its own; a preview closed while it
+// draws must not take the document away from under that thread.
+TEST_F(PageCommandsTest, ThePreviewClosesWhileItDrawsThePages) {
+  Load("/noise.htm", "Noise");
+  for (int round = 0; round < 3; ++round) {
+    TPrintPreview* preview = OpenPreview();
+    ASSERT_TRUE(WaitFor([&] { return preview->PageCount() > 0; })) << "round " << round;
+    // Drawn at once: the view's thread is at work on the pages as the window closes.
+    preview->findChild<QPdfView*>()->viewport()->repaint();
+    Close(preview);
+  }
 }
 
 TEST_F(PageCommandsTest, PrintFromThePreviewPrintsTheDocumentItShows) {

@@ -109,6 +109,14 @@ TPrintPreview::TPrintPreview(QWebEnginePage& page, QPrinter& printer, QWidget* p
   Prepare();
 }
 
+// The view draws its pages in a thread of its own, from the document, which
+// reads them from FData while it draws. They go in that order, before the
+// members: deleting the view waits for the page it is drawing.
+TPrintPreview::~TPrintPreview() {
+  delete pvPages;
+  delete FDocument;
+}
+
 // Only the answer to the latest request is shown; the engine may still
 // answer an earlier one, or answer after the window has gone.
 void TPrintPreview::Prepare() {

@@ -60,6 +60,7 @@ class TPrintPreview : public QDialog {
 
  public:
   TPrintPreview(QWebEnginePage& page, QPrinter& printer, QWidget* parent);
+  ~TPrintPreview() override;
 
   // Asks the engine for the page as it prints now.
   void Prepare();
