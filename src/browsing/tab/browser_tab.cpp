@@ -4,6 +4,7 @@
 #include <QInputDialog>
 
 #include "browsing/engine/page_policy.h"
+#include "browsing/tab/blank_page.h"
 #include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_images.h"
 #include "browsing/tab/tab_owner.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr int kCaptionLength = 50;
 const QString kEllipsis = QStringLiteral("...");
 
-const QString kBlankPage = QStringLiteral(
-    "<html><body bgcolor=\"ffffff\"><table width=\"100%\" border=\"0\"><tr valign=\"top\">"
-    "<td>&nbsp;</td>"
-    "<td align=\"right\"><span style=\"font-size: 11px; font-family: Verdana, Geneva, Arial; color: #333366\">"
-    "Varkelion 7.2.2</span></td>"
-    "</tr></table></body></html>");
-
 bool ShowFavIcons() { return Options().GetBool(TBoolOption::ShowFavIcons); }
 
 QString ShortenedCaption(const QString& text) {
@@ -34,14 +28,17 @@ QString ShortenedCaption(const QString& text) {
 }  // namespace
 
 TBrowserTab::TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds, QWidget* parent)
-    : QFrame(parent), FOwner(owner), FAwaitingFirstNavigation(hidden), FTabVisible(!hidden) {
+    : QFrame(parent),
+      FOwner(owner),
+      FHelperClassIds(helperClassIds),
+      FAwaitingFirstNavigation(hidden),
+      FTabVisible(!hidden) {
   const bool flatBorder = Options().GetBool(TBoolOption::UseFlatBrowserBorder);
   setFrameStyle(flatBorder ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
-  FBrowser = new TKelionBrowser(helperClassIds, this);
+  FBlankPage = new TBlankPage(this);
   FPermissionBar = new TPermissionBar(this);
   connect(FPermissionBar, &TPermissionBar::ShownChanged, this, &TBrowserTab::LayoutChildren);
   LayoutChildren();
-  Connect();
 }
 
 void TBrowserTab::resizeEvent(QResizeEvent* event) {
@@ -60,6 +57,7 @@ void TBrowserTab::LayoutChildren() {
     area.setTop(bar.bottom() + 1);
   }
   if (FBrowser) FBrowser->setGeometry(area);
+  FBlankPage->setGeometry(area);
 }
 
 void TBrowserTab::SetTabVisible(bool visible) {
@@ -116,9 +114,13 @@ void TBrowserTab::ToggleStickyTitle() {
 
 // Navigation.
 
+// A locked tab without an engine page keeps the page it draws (or stands
+// for) as a locked page keeps its own: the address opens in a new tab.
 void TBrowserTab::NavigateTo(const QString& url) {
-  if (!FBrowser) return;
-  FNavigationRequested = true;
+  if (FLocked && !FBrowser && !FLoadsWaitingAddress) {
+    HandOverToNewTab(url);
+    return;
+  }
   FRequestedAddress = url;
   if (!FLocked) {
     SetCaptionText(url);
@@ -126,9 +128,12 @@ void TBrowserTab::NavigateTo(const QString& url) {
   }
   if (url == kBlankAddress) {
     MakeBlank();
-  } else {
-    FBrowser->NavigateStopFirst(url);
+    return;
   }
+  MakeBrowser();
+  FNavigationRequested = true;
+  FBlankPending = false;
+  FBrowser->NavigateStopFirst(url);
 }
 
 void TBrowserTab::OpenAddress(const QString& url) {
@@ -149,13 +154,13 @@ void TBrowserTab::GoForward() {
 }
 
 void TBrowserTab::GoHome() {
-  if (!FBrowser) return;
+  MakeBrowser();
   FNavigationRequested = true;
   FBrowser->Control()->GoHome();
 }
 
 void TBrowserTab::GoSearch() {
-  if (!FBrowser) return;
+  MakeBrowser();
   FNavigationRequested = true;
   FBrowser->Control()->GoSearch();
 }
@@ -179,22 +184,26 @@ void TBrowserTab::Stop() {
   FBrowser->Control()->Stop();
 }
 
+// An engine page goes to about:blank first, so that it leaves as any page
+// leaves (its leave question, the history's record of it); once there, the
+// tab lets it go and draws the blank page itself.
 void TBrowserTab::MakeBlank() {
-  if (!FBrowser) return;
+  if (!FBrowser) {
+    ShowBlankPage();
+    return;
+  }
   FNavigationRequested = true;
   FBlankPending = true;
   FBrowser->Control()->Navigate(kBlankAddress);
 }
 
-// Runs when the top document completes: the blank page's text goes into the
-// about:blank document only once the control reports it ready.
-void TBrowserTab::WriteBlankPageWhenReady() {
+// Runs when the top document completes.
+void TBrowserTab::ReleaseBrowserAtBlankPage() {
   if (!FBlankPending) return;
   TWebBrowser* control = FBrowser->Control();
-  TWebDocument* document = control->Document();
-  if (!document || control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
-  FBlankPending = false;
-  document->SetBodyHtml(kBlankPage);
+  if (control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
+  ReleaseBrowser();
+  ShowBlankPage();
 }
 
 // The address asked for stands as the caption until the page names itself.
@@ -222,7 +231,7 @@ void TBrowserTab::FollowNextLink() {
 
 void TBrowserTab::SetLocked(bool value) {
   FLocked = value;
-  ApplyIcon(value ? TIconState::Locked : TIconState::None);
+  ApplyIcon(value ? TIconState::Locked : Waiting() ? TIconState::Waiting : TIconState::None);
 }
 
 bool TBrowserTab::IsActive() const { return FOwner.IsActiveTab(this); }
@@ -265,6 +274,8 @@ int TBrowserTab::ImageFor(TIconState state) const {
       return TabImages::kFirstProgress + qMin(FProgress, 100) / 20;
     case TIconState::Locked:
       return TabImages::kLocked;
+    case TIconState::Waiting:
+      return TabImages::kWaiting;
   }
   return FImageIndex;
 }
@@ -285,7 +296,7 @@ void TBrowserTab::ResetPopupGuard() {
 int TBrowserTab::UpdateZone() {
   constexpr int kInternetZone = 3;
   const TPagePolicy* policy = PagePolicy();
-  FZone = policy && FBrowser ? policy->ZoneOf(LocationURL()) : kInternetZone;
+  FZone = policy ? policy->ZoneOf(LocationURL()) : kInternetZone;
   if (FBrowser) FBrowser->Control()->SetZone(FZone);
   return FZone;
 }

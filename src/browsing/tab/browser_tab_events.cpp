@@ -77,7 +77,7 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
   const bool errorPage = TErrorPages::IsErrorPageAddress(QUrl(url));
   if (FAwaitingFirstNavigation && !Closing) {
     if (!AcceptFirstNavigation(url)) return TNavigation::Cancel;
-  } else if (FLocked && !errorPage) {
+  } else if (FLocked && !errorPage && !FLoadsWaitingAddress) {
     HandOverToNewTab(url);
     return TNavigation::Cancel;
   }
@@ -179,6 +179,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
+  if (top) FLoadsWaitingAddress = false;
   if (top && Options().GetBool(TBoolOption::ShowFavIcons)) LookUpFavIcon(url);
   if (top) FOwner.ShowAddress(this, AddressShownFor(url));
   if (top && IsActive()) {
@@ -206,6 +207,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
 void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
     FNavigationRequested = false;
+    FLoadsWaitingAddress = false;
     FOwner.ShowAddress(this, AddressShownFor(url));
     SetIconState(TIconState::Finished);
     RestoreCaptionFromPage();
@@ -217,7 +219,7 @@ void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
     RefreshIndicatorsWhenActive();
     SetIconState(TIconState::Finished);
   }
-  if (IsTopFrame(frame)) WriteBlankPageWhenReady();
+  if (IsTopFrame(frame)) ReleaseBrowserAtBlankPage();
 }
 
 void TBrowserTab::OnTitleChange(const QString& text) {

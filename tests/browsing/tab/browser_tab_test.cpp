@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
+#include "browsing/tab/blank_page.h"
 #include "browsing/tab/tab_images.h"
 #include "fake_tab_owner.h"
 #include "platform/folders.h"
@@ -24,8 +26,13 @@ class BrowserTabTest : public ::testing::Test {
   }
   void TearDown() override { InstallLanguage(nullptr); }
 
+  // The tab shows the blank page it draws itself, without an engine page.
+  static bool DrawsTheBlankPage(TBrowserTab* tab) {
+    const TBlankPage* page = tab->findChild<TBlankPage*>();
+    return !tab->Browser() && page && page->isVisibleTo(tab) && page->TextShown();
+  }
   static TScriptedControl& Control(TBrowserTab* tab) {
-    return *static_cast<TScriptedControl*>(tab->Browser()->Control());
+    return *static_cast<TScriptedControl*>(tab->MakeBrowser().Control());
   }
   static void Load(TBrowserTab* tab, const QString& url, const QString& title = QString()) {
     Control(tab).Script(url).Title(title.isEmpty() ? url.section('/', -1).toUpper() : title);
@@ -321,8 +328,8 @@ TEST_F(BrowserTabTest, ClosingTheOnlyTabLeavesABlankUnlockedTab) {
   EXPECT_TRUE(tab->HomeAddress.isEmpty());
   EXPECT_TRUE(tab->StickyTitle().isEmpty());
   EXPECT_EQ(tab->Caption(), "Blank Page");
-  EXPECT_EQ(Control(tab).LocationURL(), "about:blank");
-  EXPECT_TRUE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion 7.2.2"));
+  EXPECT_EQ(tab->LocationURL(), "about:blank");
+  EXPECT_TRUE(DrawsTheBlankPage(tab));
   EXPECT_TRUE(FOwner.LogOf({"DestroyTab", "NewTab", "NewTabBehind"}).isEmpty());
 }
 
@@ -334,7 +341,8 @@ TEST_F(BrowserTabTest, ClosingTheOnlyFixedSizeTabReplacesIt) {
   EXPECT_EQ(FOwner.LogOf({"NewTab", "DestroyTab"}), QStringList({"NewTab", "DestroyTab 0"}));
   ASSERT_EQ(FOwner.Tabs.size(), 1);
   EXPECT_NE(FOwner.Tabs[0], tab);
-  EXPECT_EQ(Control(FOwner.Tabs[0]).LocationURL(), "about:blank");
+  EXPECT_EQ(FOwner.Tabs[0]->LocationURL(), "about:blank");
+  EXPECT_TRUE(DrawsTheBlankPage(FOwner.Tabs[0]));
 }
 
 TEST_F(BrowserTabTest, ClosingOneOfSeveralTabsActivatesItsSuccessor) {
@@ -357,13 +365,32 @@ TEST_F(BrowserTabTest, ClosingOneOfSeveralTabsActivatesItsSuccessor) {
   }
 }
 
-TEST_F(BrowserTabTest, TheBlankPageTextWaitsForTheControlToBeReady) {
+// A page leaves for the blank page as for any other (its leave question,
+// its history), and only then does the tab let its engine page go.
+TEST_F(BrowserTabTest, ThePageGoesToTheBlankPageBeforeTheTabLetsItsEnginePageGo) {
   TBrowserTab* tab = FOwner.Add();
-  Control(tab).SetDeferred(true);
+  Load(tab, "http://s/a");
+  Load(tab, "http://s/b");
+  const QPointer<TScriptedControl> control(&Control(tab));
+  ASSERT_TRUE(tab->CanGoBack());
+  control->SetDeferred(true);
   tab->NavigateTo("about:blank");
-  EXPECT_FALSE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion"));
-  Control(tab).Finish();
-  EXPECT_TRUE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion 7.2.2"));
+  EXPECT_EQ(tab->Browser()->Control(), control.data());
+  EXPECT_FALSE(DrawsTheBlankPage(tab));
+
+  control->Finish();
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_TRUE(DrawsTheBlankPage(tab));
+  EXPECT_EQ(tab->LocationURL(), "about:blank");
+  EXPECT_EQ(tab->Caption(), "Blank Page");
+  EXPECT_EQ(tab->LoadState(), TBrowserTab::kComplete);
+  EXPECT_FALSE(tab->CanGoBack());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(control.isNull()) << "the engine page is gone";
+
+  tab->NavigateTo("http://s/c");
+  EXPECT_EQ(Control(tab).LocationURL(), "http://s/c") << "a new engine page for the next address";
+  EXPECT_FALSE(DrawsTheBlankPage(tab));
 }
 
 TEST_F(BrowserTabTest, FollowNextLinkLoadsTheLastNextLink) {

@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   window.OpenRequest("http://shown.test/", false);
   auto* box = window.findChild<TAddressBox*>("cboAddress");
   ASSERT_NE(box, nullptr);
-  const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
+  const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->MakeBrowser().Control());
   const QString visited = control.History().join(' ');
 
   // The list opens on the page shown, not on the entry chosen last.
@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, TheWindowAsksOnceThenEachPageAndStaysWhenAPageStays) {
   window.show();
   for (const char* name : {"a", "b", "c"}) {
     TBrowserTab* tab = window.NewTab();
-    auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+    auto& control = static_cast<TFakeWebBrowser&>(*tab->MakeBrowser().Control());
     control.SetCloseBehaviour(TFakeWebBrowser::TCloseBehaviour::AskLeave);
     tab->NavigateTo(QString("http://%1.test/").arg(name));
   }
@@ -472,7 +472,7 @@ TEST_F(MainWindowTest, APageFullScreenLeavesTheProgramsOwnFullScreenAlone) {
     TfrmMain window;
     window.show();
     window.SetFullScreen(programFullScreen);
-    auto& control = static_cast<TFakeWebBrowser&>(*window.GetActivePage()->Browser()->Control());
+    auto& control = static_cast<TFakeWebBrowser&>(*window.GetActivePage()->MakeBrowser().Control());
 
     control.SetPageFullScreen(true);
     EXPECT_TRUE(window.PageFullScreen());
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, ChoosingAnotherTabEndsThePagesFullScreen) {
   first->NavigateTo("http://first.test/");
   TBrowserTab* second = window.NewTab();
   second->NavigateTo("http://second.test/");
-  static_cast<TFakeWebBrowser&>(*second->Browser()->Control()).SetPageFullScreen(true);
+  static_cast<TFakeWebBrowser&>(*second->MakeBrowser().Control()).SetPageFullScreen(true);
   ASSERT_TRUE(window.PageFullScreen());
   window.Tabs().ActivatePage(first);
   EXPECT_FALSE(window.PageFullScreen());

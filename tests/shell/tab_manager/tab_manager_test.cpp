@@ -25,7 +25,7 @@ QString Url(const QString& name) { return kSite + name; }
 // their address.
 QString ShortCaption(const TBrowserTab* tab) { return QString(tab->Caption()).remove(kSite); }
 
-TFakeWebBrowser& Control(TBrowserTab* tab) { return *static_cast<TFakeWebBrowser*>(tab->Browser()->Control()); }
+TFakeWebBrowser& Control(TBrowserTab* tab) { return *static_cast<TFakeWebBrowser*>(tab->MakeBrowser().Control()); }
 
 // The page loads at once and is titled by its name.
 void Load(TBrowserTab* tab, const QString& name) {
@@ -339,7 +339,7 @@ TEST_F(TabManagerTest, APopupTabThatShowsWithoutAnyOtherTabComesToTheFront) {
   TBrowserTab* popup = manager.NewWindowTab();
   EXPECT_EQ(Strip(), "-(hidden)");
   Control(popup).Script(Url("P")).Title("P");
-  popup->Browser()->Control()->Navigate(Url("P"));
+  popup->MakeBrowser().Control()->Navigate(Url("P"));
   EXPECT_EQ(Strip(), "*P");
 }
 
@@ -422,7 +422,7 @@ TEST_F(TabManagerTest, ARefusedPopupTabIsSweptAndItsOpenerBecomesActiveAgain) {
   TBrowserTab* popup = manager.NewWindowTab();
   EXPECT_TRUE(popup->ActivateOnNavigate);
   FHost.AcceptFirst = false;
-  popup->Browser()->Control()->Navigate(Url("ad"));
+  popup->MakeBrowser().Control()->Navigate(Url("ad"));
   EXPECT_TRUE(popup->Closing);
   EXPECT_EQ(Strip(), "A *B -(hidden)");
   FHost.Log.clear();
@@ -453,7 +453,7 @@ TEST_F(TabManagerTest, AnAcceptedPopupTabShowsItselfInFrontWithNewInFront) {
     TBrowserTab* popup = manager.NewWindowTab();
     EXPECT_EQ(Strip(), "*A -(hidden) B");
     Control(popup).Script(Url("P")).Title("P");
-    popup->Browser()->Control()->Navigate(Url("P"));
+    popup->MakeBrowser().Control()->Navigate(Url("P"));
     EXPECT_EQ(Strip(), inFront ? "A *P B" : "*A P B");
   }
 }
