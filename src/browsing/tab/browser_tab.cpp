@@ -114,16 +114,18 @@ void TBrowserTab::ToggleStickyTitle() {
 
 // Navigation.
 
+void TBrowserTab::NavigateTo(const QString& url) { NavigateCaptioned(url, url); }
+
 // A locked tab without an engine page keeps the page it draws (or stands
 // for) as a locked page keeps its own: the address opens in a new tab.
-void TBrowserTab::NavigateTo(const QString& url) {
+void TBrowserTab::NavigateCaptioned(const QString& url, const QString& caption) {
   if (FLocked && !FBrowser && !FLoadsWaitingAddress) {
     HandOverToNewTab(url);
     return;
   }
   FRequestedAddress = url;
   if (!FLocked) {
-    SetCaptionText(url);
+    SetCaptionText(caption);
     FCaptionIsRequestedAddress = true;
   }
   if (url == kBlankAddress) {

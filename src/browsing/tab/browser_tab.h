@@ -222,6 +222,8 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void ReplaceWithBlankTab();
   void ReleaseBrowserAtBlankPage();
   void RestoreCaptionFromPage();
+  // NavigateTo with what the caption shows until the page names itself.
+  void NavigateCaptioned(const QString& url, const QString& caption);
 
   // The engine page comes and goes (browser_tab_engine.cpp).
   enum class TDrawnPage { None, Blank, Waiting };

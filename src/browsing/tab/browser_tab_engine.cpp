@@ -26,14 +26,15 @@ TKelionBrowser& TBrowserTab::MakeBrowser() {
 }
 
 // The control may still be inside the event that brought it here: it goes
-// from the event loop, and nothing of it reaches the tab or its listeners
-// meanwhile.
+// from the event loop, and nothing of it reaches the tab meanwhile (nor the
+// window's listeners, which hear it through the tab as their context).
 void TBrowserTab::ReleaseBrowser() {
   TKelionBrowser* browser = std::exchange(FBrowser, nullptr);
   if (!browser) return;
   const bool hadFocus = browser->isAncestorOf(focusWidget());
   browser->SetHost(nullptr);
-  browser->Control()->disconnect();
+  browser->Control()->disconnect(this);
+  browser->Control()->disconnect(FPermissionBar);
   browser->disconnect(this);
   browser->hide();
   browser->deleteLater();
@@ -101,10 +102,7 @@ void TBrowserTab::LoadWaitingAddress() {
   const QString address = FWaitingAddress;
   const QString title = FWaitingTitle;
   FLoadsWaitingAddress = true;
-  NavigateTo(address);
-  if (title.isEmpty() || FLocked) return;
-  SetCaptionText(title);
-  FCaptionIsRequestedAddress = true;
+  NavigateCaptioned(address, title.isEmpty() ? address : title);
 }
 
 QString TBrowserTab::StripHint() const {

@@ -286,7 +286,7 @@ void TfrmMain::SaveOpenTabs() {
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);
-    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->SavedAddress(), tab->LocationName()});
+    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->SavedAddress(), tab->Title()});
   }
   ::SaveOpenTabs(tabs);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <functional>
 
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
@@ -391,6 +392,45 @@ TEST_F(BrowserTabTest, ThePageGoesToTheBlankPageBeforeTheTabLetsItsEnginePageGo)
   tab->NavigateTo("http://s/c");
   EXPECT_EQ(Control(tab).LocationURL(), "http://s/c") << "a new engine page for the next address";
   EXPECT_FALSE(DrawsTheBlankPage(tab));
+}
+
+// A restored tab behind the others stands for its address and title: every
+// command a person can give it sees them, and none makes an engine page
+// before the tab is shown.
+TEST_F(BrowserTabTest, AWaitingTabAnswersCommandsWithWhatItStandsForAndLoadsWhenShown) {
+  TBrowserTab* tab = FOwner.Add();
+  FOwner.Add();
+  tab->OpenAddressWhenShown("http://s/a?q=1", "Saved & kept");
+  for (const auto& command : std::initializer_list<std::function<void()>>{
+           [&] { tab->Refresh(); }, [&] { tab->Stop(); }, [&] { tab->GoBack(); }, [&] { tab->GoForward(); },
+           [&] { tab->Find(); }, [&] { tab->Copy(); }, [&] { tab->Print(true); }, [&] { tab->ViewSource(); },
+           [&] { tab->FollowNextLink(); }, [&] { tab->SetTextSize(4); }, [&] { tab->UIActivate(); },
+           [&] { tab->SetStickyTitle(QString()); }, [&] { tab->SetLocked(true); }, [&] { tab->SetLocked(false); },
+           [&] { tab->PageFileForEditor([](const QString& path) { EXPECT_TRUE(path.isEmpty()); }); }})
+    command();
+  EXPECT_TRUE(tab->Waiting());
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_EQ(tab->ImageIndex(), TabImages::kWaiting);
+  EXPECT_EQ(tab->Caption(), "Saved && kept");
+  EXPECT_EQ(tab->LocationURL(), "http://s/a?q=1");
+  EXPECT_EQ(tab->SavedAddress(), "http://s/a?q=1");
+  EXPECT_EQ(tab->LocationName(), "Saved & kept");
+  EXPECT_EQ(tab->HomeAddress, "http://s/a?q=1");
+  EXPECT_EQ(tab->ProposedPopupEntry(), "http://s/a");
+  EXPECT_TRUE(tab->CanAddToFavorites());
+  EXPECT_EQ(tab->LoadState(), TBrowserTab::kComplete) << "it is not busy";
+
+  // Locked, it keeps the page it stands for: another address goes to a new
+  // tab, its own still loads when it is shown.
+  tab->SetLocked(true);
+  tab->NavigateTo("http://s/other");
+  EXPECT_EQ(FOwner.LogOf({"NewTabBehind"}), QStringList({"NewTabBehind"}));
+  EXPECT_TRUE(tab->Waiting());
+  tab->LoadWaitingAddress();
+  EXPECT_FALSE(tab->Waiting());
+  EXPECT_EQ(Control(tab).LocationURL(), "http://s/a?q=1");
+  EXPECT_EQ(tab->ImageIndex(), TabImages::kLocked);
+  EXPECT_EQ(FOwner.LogOf({"NewTabBehind"}).size(), 1);
 }
 
 TEST_F(BrowserTabTest, FollowNextLinkLoadsTheLastNextLink) {

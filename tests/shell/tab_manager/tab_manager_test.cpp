@@ -155,6 +155,47 @@ TEST_F(TabManagerTest, AnIdleBlankActiveTabIsUsedInsteadOfANewOne) {
   EXPECT_NE(manager.NewTab(), blank);
 }
 
+// The blank page is drawn by the tab: no engine page lives for it, whichever
+// way the tab came to it, and one is made when an address comes.
+TEST_F(TabManagerTest, ABlankTabHoldsNoEnginePageUntilAnAddressComes) {
+  int alive = 0;
+  SetWebBrowserFactory([&alive](QWidget* parent) {
+    auto* control = new TFakeWebBrowser(parent);
+    ++alive;
+    QObject::connect(control, &QObject::destroyed, [&alive] { --alive; });
+    return control;
+  });
+  // An engine page let go is deleted from the event loop.
+  const auto settle = [&alive] { WaitFor([&alive] { return alive == 0; }, 2000); };
+  TTabManager& manager = Make();
+  TBrowserTab* tab = manager.NewTab();
+  tab->MakeBlank();
+  EXPECT_EQ(manager.NewTab(), tab) << "idle at once";
+  EXPECT_EQ(alive, 0);
+
+  manager.OpenLocation(Url("A"), true);
+  EXPECT_EQ(Strip(), "*A");
+  EXPECT_EQ(alive, 1);
+  manager.CloseTab(tab);
+  AwaitAnswers();
+  settle();
+  EXPECT_EQ(Strip(), "*Blank Page");
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_EQ(alive, 0) << "the closed page's engine page went with it";
+
+  manager.OpenLocation(Url("B"), true);
+  Load(manager.NewTab(), "C");
+  manager.CloseAllTabs(true, false);
+  AwaitAnswers();
+  settle();
+  EXPECT_EQ(Strip(), "*Blank Page");
+  EXPECT_EQ(alive, 0);
+
+  TBrowserTab* popup = manager.NewWindowTab();
+  EXPECT_NE(popup->Browser(), nullptr) << "a new window's page is handed to its control at once";
+  EXPECT_EQ(alive, 1);
+}
+
 // Closing one tab: the successor and the reopen list.
 struct TCloseCase {
   const char* Name;
