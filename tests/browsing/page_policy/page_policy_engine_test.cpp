@@ -52,7 +52,7 @@ class PagePolicyEngineTest : public ::testing::Test {
     FTab->NavigateTo(url);
     ASSERT_TRUE(WaitFor([&] {
       return !FTab->NavigationRequested() && FTab->LoadState() == TBrowserTab::kComplete &&
-             !FTab->MakeBrowser().Control()->Busy();
+             !FTab->Browser()->Control()->Busy();
     })) << url.toStdString();
   }
 
@@ -73,15 +73,15 @@ TEST_F(PagePolicyEngineTest, ARestrictedSiteRunsNoScriptAndKeepsNoCookie) {
   LoadAndWait(Url("localhost", "/next.htm"));
   EXPECT_TRUE(FServer.Requests().contains("/page.htm"));
   EXPECT_EQ(FServer.RequestHeader("/next.htm", "Cookie"), QByteArray()) << "no cookie was kept";
-  FTab->MakeBrowser().Control()->GoBack();
-  ASSERT_TRUE(WaitFor([&] { return FTab->MakeBrowser().Control()->LocationURL().endsWith("/page.htm") &&
+  FTab->Browser()->Control()->GoBack();
+  ASSERT_TRUE(WaitFor([&] { return FTab->Browser()->Control()->LocationURL().endsWith("/page.htm") &&
                                    FTab->LoadState() == TBrowserTab::kComplete; }));
-  EXPECT_EQ(FTab->MakeBrowser().Control()->LocationName(), "quiet") << "its script did not run";
+  EXPECT_EQ(FTab->Browser()->Control()->LocationName(), "quiet") << "its script did not run";
 
   // The same pages from a host of the Internet zone.
   LoadAndWait(Url("127.0.0.1", "/page.htm"));
   EXPECT_EQ(FTab->Zone(), Zones::kInternet);
-  ASSERT_TRUE(WaitFor([&] { return FTab->MakeBrowser().Control()->LocationName() == "ran"; })) << "its script ran";
+  ASSERT_TRUE(WaitFor([&] { return FTab->Browser()->Control()->LocationName() == "ran"; })) << "its script ran";
   LoadAndWait(Url("127.0.0.1", "/next.htm"));
   EXPECT_EQ(FServer.RequestHeader("/next.htm", "Cookie"), QByteArray("visit=1"));
 }
@@ -144,7 +144,7 @@ TEST_F(PagePolicyEngineTest, WithAnimationsOffCssAnimationsStandStill) {
                   "#box{animation:spin 1s infinite;transition:color 2s}</style></head>"
                   "<body><div id=box>box</div></body></html>");
   const auto animation = [&] {
-    return ScriptResult(*FTab->MakeBrowser().Control(), "getComputedStyle(document.getElementById('box')).animationName")
+    return ScriptResult(*FTab->Browser()->Control(), "getComputedStyle(document.getElementById('box')).animationName")
         .toString();
   };
   LoadAndWait(FServer.Url("/moving.htm"));
@@ -162,14 +162,14 @@ TEST_F(PagePolicyEngineTest, OfflineALoadIsRefusedWithOurPage) {
 
   FTab->NavigateTo(FServer.Url("/page.htm"));
   ASSERT_TRUE(WaitFor([&] {
-    return FTab->MakeBrowser().Control()->LocationName() == Language().GetText("PAGE_ERRORS", "OfflineTitle");
+    return FTab->Browser()->Control()->LocationName() == Language().GetText("PAGE_ERRORS", "OfflineTitle");
   }));
-  EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FTab->MakeBrowser().Control()->LocationURL())));
+  EXPECT_TRUE(TErrorPages::IsErrorPageAddress(QUrl(FTab->Browser()->Control()->LocationURL())));
   EXPECT_TRUE(FServer.Requests().isEmpty());
 
   SetWorkingOffline(Hive(), false);
   FPolicy.Reload();
   FTab->Refresh();
-  ASSERT_TRUE(WaitFor([&] { return FTab->MakeBrowser().Control()->LocationName() == "ran"; }))
+  ASSERT_TRUE(WaitFor([&] { return FTab->Browser()->Control()->LocationName() == "ran"; }))
       << "online again, the page's reload brings the page";
 }

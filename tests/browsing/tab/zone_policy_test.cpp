@@ -29,7 +29,7 @@ class ZonePolicyTest : public ::testing::Test {
   }
   void TearDown() override { InstallLanguage(nullptr); }
 
-  TFakeWebBrowser& Control() const { return *static_cast<TFakeWebBrowser*>(FTab->MakeBrowser().Control()); }
+  TFakeWebBrowser& Control() const { return *static_cast<TFakeWebBrowser*>(FTab->Browser()->Control()); }
   TPermissionBar& Bar() const { return *FTab->PermissionBar(); }
   TPageSettings Load(const QString& url) {
     FTab->NavigateTo(url);

@@ -164,7 +164,7 @@ TEST_F(AddressBarTest, GoOpensTheTypedTextAndTheButtonsFollowTheirOptions) {
 TEST_F(AddressBarTest, TheDropDownOpensAChosenEntryButNothingAfterEsc) {
   SaveTypedUrls({"http://a.test/", "http://b.test/"});
   Window().OpenLocation("http://a.test/", false);
-  const auto& control = *static_cast<TFakeWebBrowser*>(Window().GetActivePage()->MakeBrowser().Control());
+  const auto& control = *static_cast<TFakeWebBrowser*>(Window().GetActivePage()->Browser()->Control());
   const QStringList visited = control.History();
 
   Box().showPopup();
@@ -247,7 +247,7 @@ TEST_F(AddressBarTest, DropDownCompletionOffersTypedAndClosedPages) {
   SaveTypedUrls({"http://qt.test/typed"});
   Options().SetAutoCompleteStyle(TAutoCompleteStyle::acIE5);
   Window().OpenLocation("http://qt.test/closed", false);
-  Window().GetActivePage()->MakeBrowser().Control();
+  Window().GetActivePage()->Browser()->Control();
   Window().OpenLocation("http://other.test/", true);
   Window().Tabs().CloseTab(Window().Tabs().Page(0));
   ASSERT_TRUE(WaitFor([&] { return !Window().Tabs().ClosedTabs().isEmpty(); }));

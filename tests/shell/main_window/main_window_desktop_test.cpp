@@ -67,7 +67,7 @@ TEST_F(MainWindowDesktopTest, ExtensionsFormTheirOwnGroupAfterCleanUpAndAScriptR
   EXPECT_EQ(texts.at(at + 5), window.Commands().Action(TCommand::ProgramOptions)->text());
 
   tools->actions().at(at + 3)->trigger();
-  auto* control = static_cast<TFakeWebBrowser*>(window.GetActivePage()->MakeBrowser().Control());
+  auto* control = static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
   EXPECT_EQ(control->RunScripts(), QStringList({"document.title = 'A';"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(MainWindowDesktopTest, SendLinkHandsTheCleanedTitleAndTheAddressToTheMail
   TfrmMain window;
   window.show();
   window.GetActivePage()->NavigateTo("http://page.test/a?b=1&c=2");
-  auto* control = static_cast<TFakeWebBrowser*>(window.GetActivePage()->MakeBrowser().Control());
+  auto* control = static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
   control->ChangeTitle("Tom's \"Best\" & Co");
   window.Commands().Action(TCommand::SendLink)->trigger();
   EXPECT_TRUE(WaitFor([&] { return QFile::exists(arguments); }));

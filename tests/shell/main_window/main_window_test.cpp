@@ -239,7 +239,7 @@ TEST_F(MainWindowTest, ChoosingAnEntryOfTheAddressListOpensItUnlessItIsThePageSh
   window.OpenRequest("http://shown.test/", false);
   auto* box = window.findChild<TAddressBox*>("cboAddress");
   ASSERT_NE(box, nullptr);
-  const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->MakeBrowser().Control());
+  const auto& control = *static_cast<TFakeWebBrowser*>(window.GetActivePage()->Browser()->Control());
   const QString visited = control.History().join(' ');
 
   // The list opens on the page shown, not on the entry chosen last.
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, ChoosingAnotherTabEndsThePagesFullScreen) {
   first->NavigateTo("http://first.test/");
   TBrowserTab* second = window.NewTab();
   second->NavigateTo("http://second.test/");
-  static_cast<TFakeWebBrowser&>(*second->MakeBrowser().Control()).SetPageFullScreen(true);
+  static_cast<TFakeWebBrowser&>(*second->Browser()->Control()).SetPageFullScreen(true);
   ASSERT_TRUE(window.PageFullScreen());
   window.Tabs().ActivatePage(first);
   EXPECT_FALSE(window.PageFullScreen());

@@ -46,7 +46,7 @@ class MainWindowZonesTest : public ::testing::Test {
     QList<int> counts(FWindow->Tabs().PageCount(), 0);
     FLoads = std::make_shared<QList<int>>(counts);
     for (int i = 0; i < FWindow->Tabs().PageCount(); ++i)
-      QObject::connect(FWindow->Tabs().Page(i)->MakeBrowser().Control(), &TWebBrowser::DownloadBegin,
+      QObject::connect(FWindow->Tabs().Page(i)->Browser()->Control(), &TWebBrowser::DownloadBegin,
                        [loads = FLoads, i] { ++(*loads)[i]; });
     return counts;
   }
@@ -77,7 +77,7 @@ TEST_F(MainWindowZonesTest, AddingASiteFromTheMenuPutsThePageInItsZone) {
   ASSERT_NE(Item("pmSecurityRemove"), nullptr);
 
   FWindow->GetActivePage()->Refresh();
-  auto& control = *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->MakeBrowser().Control());
+  auto& control = *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->Browser()->Control());
   EXPECT_FALSE(control.Settings().ScriptsEnabled) << "the page came again without its scripts";
 
   Item("pmSecurityRemove")->trigger();
@@ -99,7 +99,7 @@ TEST_F(MainWindowZonesTest, TogglingImagesRefreshesEveryTabOnce) {
   WaitFor([] { return false; }, 2 * TSettingsAnnouncements::kPollMs);
   EXPECT_EQ(*FLoads, QList<int>({1, 1})) << "once";
   for (TBrowserTab* tab : FWindow->Tabs().Pages())
-    EXPECT_FALSE(static_cast<TFakeWebBrowser*>(tab->MakeBrowser().Control())->Settings().ImagesEnabled);
+    EXPECT_FALSE(static_cast<TFakeWebBrowser*>(tab->Browser()->Control())->Settings().ImagesEnabled);
   EXPECT_FALSE(images->isChecked());
 }
 
@@ -111,7 +111,7 @@ TEST_F(MainWindowZonesTest, AnotherProcesssChangeReachesTheChecksAndTheTabs) {
   options.Announce();
   ASSERT_TRUE(WaitFor([&] { return !FWindow->Commands().Action(TCommand::LoadSounds)->isChecked(); }));
   EXPECT_EQ(*FLoads, QList<int>({1}));
-  EXPECT_TRUE(static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->MakeBrowser().Control())->Settings().Muted);
+  EXPECT_TRUE(static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->Browser()->Control())->Settings().Muted);
 }
 
 TEST_F(MainWindowZonesTest, WorkOfflineIsCheckedAndStoredAndShowsOurPage) {
@@ -121,7 +121,7 @@ TEST_F(MainWindowZonesTest, WorkOfflineIsCheckedAndStoredAndShowsOurPage) {
   offline->trigger();
   EXPECT_TRUE(offline->isChecked());
   EXPECT_EQ(Hive().ReadDWord(RegistryPaths::kInternetSettingsKey, "WorkOffline"), 1u);
-  auto& control = *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->MakeBrowser().Control());
+  auto& control = *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->Browser()->Control());
   ASSERT_TRUE(WaitFor([&] { return control.LocationURL().startsWith("varkelion-error:"); }));
   EXPECT_EQ(FWindow->GetActivePage()->LocationURL(), "http://one.test/");
 

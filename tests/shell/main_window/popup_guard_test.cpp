@@ -35,7 +35,7 @@ class PopupGuardTest : public ::testing::Test {
     InstallLanguage(nullptr);
   }
 
-  TFakeWebBrowser& Page() { return *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->MakeBrowser().Control()); }
+  TFakeWebBrowser& Page() { return *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->Browser()->Control()); }
   void Mouse(QEvent::Type type) {
     QWidget* input = Page().InputWidget();
     QMouseEvent event(type, QPointF(5, 5), input->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,

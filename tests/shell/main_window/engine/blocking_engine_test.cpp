@@ -63,7 +63,7 @@ class BlockingEngineTest : public ::testing::Test {
   static void Load(TfrmMain& window, const QString& url) {
     TBrowserTab* tab = window.GetActivePage();
     tab->NavigateTo(url);
-    TWebBrowser& control = *tab->MakeBrowser().Control();
+    TWebBrowser& control = *tab->Browser()->Control();
     ASSERT_TRUE(WaitFor([&] { return control.LocationURL() == url && control.ReadyState() == TReadyState::Complete; }));
   }
 
@@ -101,7 +101,7 @@ TEST_F(BlockingEngineTest, APopupOfTheLoadScriptIsRefusedWithTheNoticeAndOneAfte
 
   Load(*window, FServer.Url("/click.htm"));
   TBrowserTab* opener = window->GetActivePage();
-  ClickSeen(*opener->MakeBrowser().Control());
+  ClickSeen(*opener->Browser()->Control());
   ASSERT_TRUE(WaitFor([&] { return VisibleTabs(*window) == 2; }));
   TBrowserTab* popup = window->Tabs().Page(1);
   ASSERT_TRUE(WaitFor([&] { return popup->LocationURL() == FServer.Url("/b.htm"); }));
@@ -121,7 +121,7 @@ TEST_F(BlockingEngineTest, TheFirstAddressOfANewWindowPassesThePopupList) {
                   "</script></body></html>");
   auto window = OpenWindow();
   Load(*window, FServer.Url("/click.htm"));
-  ClickSeen(*window->GetActivePage()->MakeBrowser().Control());
+  ClickSeen(*window->GetActivePage()->Browser()->Control());
   ASSERT_TRUE(WaitFor([&] { return window->Popups().BlockedCount() == 1 && !FNotices.isEmpty(); }));
   EXPECT_EQ(FNotices, QStringList{FServer.Url("/b.htm")});
   EXPECT_EQ(VisibleTabs(*window), 1);
@@ -153,7 +153,7 @@ TEST_F(BlockingEngineTest, TheRulesAndTheEnginesGestureFlagAgreeOnLoadAndClickNo
   EXPECT_EQ(witnesses(), "rules 0, engine 0");
 
   Load(*window, FServer.Url("/input.htm"));
-  TWebBrowser& control = *window->GetActivePage()->MakeBrowser().Control();
+  TWebBrowser& control = *window->GetActivePage()->Browser()->Control();
   QWidget* input = control.InputWidget();
   ClickSeen(control);
   ASSERT_TRUE(WaitFor([&] { return requests() == 1; }));
@@ -177,7 +177,7 @@ TEST_F(BlockingEngineTest, ABlockedImageIsTheEmptyImageAndNeverReachesTheServer)
   SaveListFile(DataFolder() + ListFiles::kBlock, {host + "/ad.gif"});
   auto window = OpenWindow();
   Load(*window, FServer.Url("/page.htm"));
-  TWebBrowser& control = *window->GetActivePage()->MakeBrowser().Control();
+  TWebBrowser& control = *window->GetActivePage()->Browser()->Control();
   ASSERT_TRUE(WaitFor([&] { return ScriptResult(control, "document.getElementById('ad').complete").toBool(); }));
   EXPECT_EQ(ScriptResult(control, "var i = document.getElementById('ad'); i.naturalWidth + 'x' + i.naturalHeight").toString(),
             "1x1");

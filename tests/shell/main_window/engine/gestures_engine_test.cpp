@@ -47,11 +47,11 @@ class GesturesEngineTest : public ::testing::Test {
     ASSERT_TRUE(WaitFor([&] { return window.GetActivePage()->CanGoBack(); }));
     // The engine drops input that comes before the page is shown; a left
     // click the page has seen says that it takes input now.
-    QWidget* view = window.GetActivePage()->MakeBrowser().Control()->InputWidget();
+    QWidget* view = window.GetActivePage()->Browser()->Control()->InputWidget();
     ASSERT_TRUE(WaitFor([&] {
       Mouse(view, QEvent::MouseButtonPress, {300, 300}, Qt::LeftButton, Qt::LeftButton);
       Mouse(view, QEvent::MouseButtonRelease, {300, 300}, Qt::LeftButton, Qt::NoButton);
-      return WaitFor([&] { return window.GetActivePage()->MakeBrowser().Control()->LocationName() == "pressed"; }, 200);
+      return WaitFor([&] { return window.GetActivePage()->Browser()->Control()->LocationName() == "pressed"; }, 200);
     }));
   }
 
@@ -77,7 +77,7 @@ class GesturesEngineTest : public ::testing::Test {
 TEST_F(GesturesEngineTest, ADragToTheLeftGoesBackAndOpensNoMenu) {
   TfrmMain window;
   ShowTwoPages(window);
-  QWidget* view = window.GetActivePage()->MakeBrowser().Control()->InputWidget();
+  QWidget* view = window.GetActivePage()->Browser()->Control()->InputWidget();
   RightDrag(view, {{300, 300}, {280, 302}, {250, 305}, {200, 305}});
   EXPECT_TRUE(WaitFor([&] { return window.GetActivePage()->LocationURL() == FServer.Url("/a.htm"); }));
   WaitFor([] { return OpenMenu() != nullptr; }, 1000);
@@ -87,7 +87,7 @@ TEST_F(GesturesEngineTest, ADragToTheLeftGoesBackAndOpensNoMenu) {
 TEST_F(GesturesEngineTest, ARightClickWithoutMovementOpensThePagesMenuOnlyAtTheRelease) {
   TfrmMain window;
   ShowTwoPages(window);
-  QWidget* view = window.GetActivePage()->MakeBrowser().Control()->InputWidget();
+  QWidget* view = window.GetActivePage()->Browser()->Control()->InputWidget();
   Mouse(view, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton, Qt::RightButton);
   WaitFor([] { return OpenMenu() != nullptr; }, 1000);
   EXPECT_EQ(OpenMenu(), nullptr) << "the menu waits for the release";
@@ -101,7 +101,7 @@ TEST_F(GesturesEngineTest, WithGesturesOffADragIsNoGestureAndTheMenuOpensAtThePr
   Options().SetBool(TBoolOption::UseMouseGestures, false);
   TfrmMain window;
   ShowTwoPages(window);
-  QWidget* view = window.GetActivePage()->MakeBrowser().Control()->InputWidget();
+  QWidget* view = window.GetActivePage()->Browser()->Control()->InputWidget();
   Mouse(view, QEvent::MouseButtonPress, {300, 300}, Qt::RightButton, Qt::RightButton);
   ASSERT_TRUE(WaitFor([] { return OpenMenu() != nullptr; }));
   OpenMenu()->close();

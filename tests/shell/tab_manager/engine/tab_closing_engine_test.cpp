@@ -48,7 +48,7 @@ class TabClosingEngineTest : public ::testing::Test {
     tab->resize(640, 480);
     tab->show();
     tab->OpenAddress(FServer.Url(path));
-    TWebBrowser& control = *tab->MakeBrowser().Control();
+    TWebBrowser& control = *tab->Browser()->Control();
     EXPECT_TRUE(WaitFor([&] { return control.ReadyState() == TReadyState::Complete; })) << path.toStdString();
     return tab;
   }
@@ -56,7 +56,7 @@ class TabClosingEngineTest : public ::testing::Test {
   // The person uses the page (its title changes when clicked): the engine
   // lets a page put its leave question only after that.
   static void Use(TBrowserTab* tab) {
-    TWebBrowser& control = *tab->MakeBrowser().Control();
+    TWebBrowser& control = *tab->Browser()->Control();
     const QString before = control.LocationName();
     EXPECT_TRUE(WaitFor([&] {
       ClickPage(control);
