@@ -66,9 +66,8 @@ void TBrowserTab::SaveToTempFile(std::function<void(const QString& path)> done) 
 QWidget* TBrowserTab::ControlWidget() const { return FBrowser ? FBrowser->Control() : nullptr; }
 
 // An error page of ours reads as the address that failed, so the open tabs
-// saved at close keep the user's page.
-// A tab that waited goes on standing for its address while the engine page
-// made for it has none yet.
+// saved at close keep the user's page. A tab that waited goes on standing
+// for its address while the engine page made for it has none yet.
 QString TBrowserTab::LocationURL() const {
   if (FBrowser) {
     const QString shown = AddressShownFor(FBrowser->Control()->LocationURL());

@@ -82,6 +82,8 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
     return TNavigation::Cancel;
   }
   if (StartsWith(url, QStringLiteral("javascript"))) return TNavigation::Proceed;
+  // The page went on elsewhere before it reached the blank page it was sent to.
+  if (IsTopFrame(frame) && url != kBlankAddress) FBlankPending = false;
   if (IsTopFrame(frame) && !errorPage && ShowOfflinePageInstead(url)) return TNavigation::Cancel;
   if (IsTopFrame(frame)) ApplyPagePolicy(url);
   if (IsTopFrame(frame) && !errorPage) FOwner.AddressNavigated(this, url);
