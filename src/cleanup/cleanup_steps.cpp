@@ -66,7 +66,8 @@ TQRWiperThread* MakeStepWiper(TCleanupStep step) {
     case TCleanupStep::AutoComplete: return new TQRPStoreTypeWiperThread(0);
     case TCleanupStep::AutoCompletePasswords: return TQRRegKeyWiperThread::OfCurrentUser(RegistryPaths::kSitePasswordsKey);
     case TCleanupStep::LastOpenSites: return TQRRegKeyWiperThread::OfCurrentUser(RegistryPaths::kLastOpenSitesKey);
-    case TCleanupStep::LastOpenFile: return new TQRFileWiperThread(DataFolder() + ListFiles::kLastOpenSites);
+    case TCleanupStep::LastOpenFile:
+      return new TQRFileWiperThread(DataFolder() + ListFiles::kLastOpenSites, {ListFiles::kLastOpenTitles});
   }
   return nullptr;
 }

@@ -14,7 +14,7 @@ enum class TCleanupStep {
   AutoComplete,           // the form entries of the protected store
   AutoCompletePasswords,  // the site-password key
   LastOpenSites,          // the open tabs of the last run in the registry
-  LastOpenFile,           // the same in last.dat
+  LastOpenFile,           // the same in last.dat, with the titles kept beside it
 };
 
 // The boxes the user ticked.

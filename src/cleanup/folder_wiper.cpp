@@ -60,9 +60,9 @@ QList<TWipeTarget> ShellFolderTarget(const QString& shellFolderName) {
   return {{ShellFolder(shellFolderName), {}, shellFolderName}};
 }
 
-QList<TWipeTarget> FileTarget(const QString& path) {
+QList<TWipeTarget> FileTarget(const QString& path, const QStringList& companions) {
   const QFileInfo file(path);
-  QStringList names = {file.fileName()};
+  QStringList names = QStringList{file.fileName()} + companions;
   for (int number = 1; number <= kGoodCopyCount; ++number) names.append(QFileInfo(GoodCopyPath(path, number)).fileName());
   return {{file.absolutePath(), names, file.fileName()}};
 }
@@ -199,4 +199,5 @@ bool TQRFolderWiperThread::RemoveFile(int folder, const QByteArray& name) {
 TQRShellFolderWiperThread::TQRShellFolderWiperThread(const QString& shellFolderName)
     : TQRFolderWiperThread(ShellFolderTarget(shellFolderName)) {}
 
-TQRFileWiperThread::TQRFileWiperThread(const QString& path) : TQRFolderWiperThread(FileTarget(path)) {}
+TQRFileWiperThread::TQRFileWiperThread(const QString& path, const QStringList& companions)
+    : TQRFolderWiperThread(FileTarget(path, companions)) {}

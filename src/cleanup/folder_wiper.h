@@ -68,10 +68,11 @@ class TQRShellFolderWiperThread : public TQRFolderWiperThread {
 };
 
 // One file, when it exists, with the good copies kept beside it (which would
-// otherwise bring its content back).
+// otherwise bring its content back) and the files of its folder named in
+// companions, which hold more of the same (the titles beside a tab list).
 class TQRFileWiperThread : public TQRFolderWiperThread {
   Q_OBJECT
 
  public:
-  explicit TQRFileWiperThread(const QString& path);
+  explicit TQRFileWiperThread(const QString& path, const QStringList& companions = {});
 };

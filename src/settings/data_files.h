@@ -7,6 +7,8 @@
 
 namespace ListFiles {
 inline constexpr char kLastOpenSites[] = "last.dat";
+// The titles of the tabs in last.dat, for tabs restored without loading.
+inline constexpr char kLastOpenTitles[] = "lasttitles.dat";
 inline constexpr char kPopup[] = "popup.dat";
 inline constexpr char kBlock[] = "block.dat";
 inline constexpr char kSearchEngines[] = "search.dat";

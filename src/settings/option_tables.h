@@ -55,6 +55,7 @@
   X(OpenNewTab, true)              \
   X(PopupKelionNotify, true)       \
   X(QuickSearchNewWin, true)       \
+  X(RestoreTabsLazily, true)       \
   X(SearchNewWin, true)            \
   X(ShowActiveTitleInCaption, false) \
   X(ShowAddrTools, true)           \

@@ -137,20 +137,21 @@ TEST(FolderWiper, LeavesTheFilesARunningProgramHoldsOpen) {
   EXPECT_EQ(ReadFile(root.filePath("other's")), "in use elsewhere");
 }
 
-TEST(FileWiper, WipesTheFileAndItsGoodCopiesAndNothingBesideThem) {
+TEST(FileWiper, WipesTheFileItsGoodCopiesAndCompanionsAndNothingBesideThem) {
   QTemporaryDir folder;
   const QString path = folder.filePath("last.dat");
   WriteFile(path, "url1=https://secret.example/\r\n");
   WriteFile(GoodCopyPath(path, 1), "url1=https://secret.example/\r\n");
   WriteFile(GoodCopyPath(path, 3), "url1=https://older.example/\r\n");
+  WriteFile(folder.filePath("lasttitles.dat"), "title1=Secret\r\n");
   WriteFile(folder.filePath("search.dat"), "other list");
 
-  const TWiperEvents events = RunWiper(new TQRFileWiperThread(path));
-  EXPECT_EQ(events.Counted, 3);
+  const TWiperEvents events = RunWiper(new TQRFileWiperThread(path, {"lasttitles.dat"}));
+  EXPECT_EQ(events.Counted, 4);
   EXPECT_EQ(Left(folder.path()), QStringList{"search.dat"});
 
   // A missing file: nothing to do, nothing refused.
-  const TWiperEvents again = RunWiper(new TQRFileWiperThread(path));
+  const TWiperEvents again = RunWiper(new TQRFileWiperThread(path, {"lasttitles.dat"}));
   EXPECT_EQ(again.Counted, 0);
   EXPECT_TRUE(again.Refusals.isEmpty());
 }

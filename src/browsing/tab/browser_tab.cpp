@@ -4,6 +4,7 @@
 #include <QInputDialog>
 
 #include "browsing/engine/page_policy.h"
+#include "browsing/tab/blank_page.h"
 #include "browsing/tab/permission_bar.h"
 #include "browsing/tab/tab_images.h"
 #include "browsing/tab/tab_owner.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr int kCaptionLength = 50;
 const QString kEllipsis = QStringLiteral("...");
 
-const QString kBlankPage = QStringLiteral(
-    "<html><body bgcolor=\"ffffff\"><table width=\"100%\" border=\"0\"><tr valign=\"top\">"
-    "<td>&nbsp;</td>"
-    "<td align=\"right\"><span style=\"font-size: 11px; font-family: Verdana, Geneva, Arial; color: #333366\">"
-    "Varkelion 7.2.2</span></td>"
-    "</tr></table></body></html>");
-
 QString ShortenedCaption(const QString& text) {
   const int limit = Options().GetInt(TIntOption::LimitTitleLength);
   if (limit > 0 && limit < text.size()) return text.left(limit) + kEllipsis;
@@ -32,12 +26,15 @@ QString ShortenedCaption(const QString& text) {
 }  // namespace
 
 TBrowserTab::TBrowserTab(TTabOwner& owner, bool hidden, const QStringList& helperClassIds, QWidget* parent)
-    : QFrame(parent), FOwner(owner), FAwaitingFirstNavigation(hidden), FTabVisible(!hidden) {
-  FBrowser = new TKelionBrowser(helperClassIds, this);
+    : QFrame(parent),
+      FOwner(owner),
+      FHelperClassIds(helperClassIds),
+      FAwaitingFirstNavigation(hidden),
+      FTabVisible(!hidden) {
+  FBlankPage = new TBlankPage(this);
   FPermissionBar = new TPermissionBar(this);
   connect(FPermissionBar, &TPermissionBar::ShownChanged, this, &TBrowserTab::LayoutChildren);
   SetFlatBorder(Options().GetBool(TBoolOption::UseFlatBrowserBorder));
-  Connect();
 }
 
 void TBrowserTab::resizeEvent(QResizeEvent* event) {
@@ -56,6 +53,7 @@ void TBrowserTab::LayoutChildren() {
     area.setTop(bar.bottom() + 1);
   }
   if (FBrowser) FBrowser->setGeometry(area);
+  FBlankPage->setGeometry(area);
 }
 
 void TBrowserTab::SetFlatBorder(bool flat) {
@@ -117,19 +115,28 @@ void TBrowserTab::ToggleStickyTitle() {
 
 // Navigation.
 
-void TBrowserTab::NavigateTo(const QString& url) {
-  if (!FBrowser) return;
-  FNavigationRequested = true;
+void TBrowserTab::NavigateTo(const QString& url) { NavigateCaptioned(url, url); }
+
+// A locked tab without an engine page keeps the page it draws (or stands
+// for) as a locked page keeps its own: the address opens in a new tab.
+void TBrowserTab::NavigateCaptioned(const QString& url, const QString& caption) {
+  if (FLocked && !FBrowser && !FLoadsWaitingAddress) {
+    HandOverToNewTab(url);
+    return;
+  }
   FRequestedAddress = url;
   if (!FLocked) {
-    SetCaptionText(url);
+    SetCaptionText(caption);
     FCaptionIsRequestedAddress = true;
   }
   if (url == kBlankAddress) {
     MakeBlank();
-  } else {
-    FBrowser->NavigateStopFirst(url);
+    return;
   }
+  MakeBrowser();
+  FNavigationRequested = true;
+  FBlankPending = false;
+  FBrowser->NavigateStopFirst(url);
 }
 
 void TBrowserTab::OpenAddress(const QString& url) {
@@ -150,13 +157,13 @@ void TBrowserTab::GoForward() {
 }
 
 void TBrowserTab::GoHome() {
-  if (!FBrowser) return;
+  MakeBrowser();
   FNavigationRequested = true;
   FBrowser->Control()->GoHome();
 }
 
 void TBrowserTab::GoSearch() {
-  if (!FBrowser) return;
+  MakeBrowser();
   FNavigationRequested = true;
   FBrowser->Control()->GoSearch();
 }
@@ -180,22 +187,26 @@ void TBrowserTab::Stop() {
   FBrowser->Control()->Stop();
 }
 
+// An engine page goes to about:blank first, so that it leaves as any page
+// leaves (its leave question, the history's record of it); once there, the
+// tab lets it go and draws the blank page itself.
 void TBrowserTab::MakeBlank() {
-  if (!FBrowser) return;
+  if (!FBrowser) {
+    ShowBlankPage();
+    return;
+  }
   FNavigationRequested = true;
   FBlankPending = true;
   FBrowser->Control()->Navigate(kBlankAddress);
 }
 
-// Runs when the top document completes: the blank page's text goes into the
-// about:blank document only once the control reports it ready.
-void TBrowserTab::WriteBlankPageWhenReady() {
+// Runs when the top document completes.
+void TBrowserTab::ReleaseBrowserAtBlankPage() {
   if (!FBlankPending) return;
   TWebBrowser* control = FBrowser->Control();
-  TWebDocument* document = control->Document();
-  if (!document || control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
-  FBlankPending = false;
-  document->SetBodyHtml(kBlankPage);
+  if (control->ReadyState() != TReadyState::Complete || control->LocationURL() != kBlankAddress) return;
+  ReleaseBrowser();
+  ShowBlankPage();
 }
 
 // The address asked for stands as the caption until the page names itself.
@@ -223,7 +234,7 @@ void TBrowserTab::FollowNextLink() {
 
 void TBrowserTab::SetLocked(bool value) {
   FLocked = value;
-  ApplyIcon(value ? TIconState::Locked : TIconState::None);
+  ApplyIcon(value ? TIconState::Locked : Waiting() ? TIconState::Waiting : TIconState::None);
 }
 
 bool TBrowserTab::IsActive() const { return FOwner.IsActiveTab(this); }
@@ -275,6 +286,8 @@ int TBrowserTab::ImageFor(TIconState state) const {
       return TabImages::kFirstProgress + qMin(FProgress, 100) / 20;
     case TIconState::Locked:
       return TabImages::kLocked;
+    case TIconState::Waiting:
+      return TabImages::kWaiting;
   }
   return FImageIndex;
 }
@@ -295,7 +308,7 @@ void TBrowserTab::ResetPopupGuard() {
 int TBrowserTab::UpdateZone() {
   constexpr int kInternetZone = 3;
   const TPagePolicy* policy = PagePolicy();
-  FZone = policy && FBrowser ? policy->ZoneOf(LocationURL()) : kInternetZone;
+  FZone = policy ? policy->ZoneOf(LocationURL()) : kInternetZone;
   if (FBrowser) FBrowser->Control()->SetZone(FZone);
   return FZone;
 }

@@ -8,6 +8,7 @@
 #include "browsing/favicons/favicon_lookup.h"
 #include "gestures/gesture_handler.h"
 
+class TBlankPage;
 class TGetter;
 class TPermissionBar;
 class TTabOwner;
@@ -18,6 +19,12 @@ class TTabOwner;
 // privacy flags, back/forward availability, the popup-guard flags). The
 // owner inserts it into the strip and makes it the active page. It answers
 // its control's questions (the wrapper's host).
+//
+// The engine page (the wrapper and its control) is made when the tab first
+// navigates, not before: the blank page is drawn by the tab itself, and a
+// tab restored behind others only stands for its address until it is shown.
+// Browser() is null meanwhile; a blank page reached by MakeBlank lets the
+// engine page go again.
 class TBrowserTab : public QFrame, private TWebBrowserHost {
   Q_OBJECT
 
@@ -28,7 +35,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   static constexpr int kComplete = 2;
 
   // IconState values.
-  enum class TIconState { None = 0, Loading = 1, Finished = 2, Progress = 3, Locked = 4 };
+  enum class TIconState { None = 0, Loading = 1, Finished = 2, Progress = 3, Locked = 4, Waiting = 5 };
 
   // A hidden tab waits for the first navigation of a page's new-window
   // request (AwaitingFirstNavigation). helperClassIds: the main window's
@@ -77,7 +84,16 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   // control still shows the page before (a blank tab looks idle).
   bool NavigationRequested() const { return FNavigationRequested; }
   TFrameId PendingNavigation() const { return FPendingNavigation; }
+  // The engine page; null while the tab shows the blank page, waits, or has
+  // shown nothing yet.
   TKelionBrowser* Browser() const { return FBrowser; }
+  // The engine page, made now when the tab has none. The tab makes it itself
+  // when it navigates; one that hands its control out before, to the page
+  // whose new-window request it takes, makes it first.
+  TKelionBrowser& MakeBrowser();
+  // Calls attach with every engine control the tab gets, now when it has
+  // one and whenever it makes one later, as long as context lives.
+  void OnEveryControl(QObject* context, const std::function<void(TWebBrowser& control)>& attach);
   // The notice over the page that asks for a page's feature requests.
   TPermissionBar* PermissionBar() const { return FPermissionBar; }
   // The recognizer of the mouse gestures drawn over this tab's page; reset
@@ -91,6 +107,8 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   // The caption as read, before its "&" were doubled for the strip.
   const QString& CaptionText() const { return FCaptionText; }
   const QString& Hint() const { return FHint; }
+  // The strip's tool tip: the hint, and for a waiting tab that it waits.
+  QString StripHint() const;
   int ImageIndex() const { return FImageIndex; }
   bool TabVisible() const { return FTabVisible; }
   int Tag() const { return FTag; }
@@ -119,6 +137,15 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void MakeBlank();
   // Loads the last link of the page whose text contains "NEXT".
   void FollowNextLink();
+
+  // A restored tab that is not shown yet: it stands for the address (its home
+  // address) with the title saved for it, as caption, menus and the saved
+  // tabs see it, and loads nothing until LoadWaitingAddress.
+  void OpenAddressWhenShown(const QString& url, const QString& title);
+  bool Waiting() const { return FDrawnPage == TDrawnPage::Waiting; }
+  // The tab is shown: a waiting tab loads its address now; any other tab
+  // stays as it is.
+  void LoadWaitingAddress();
 
   // State.
   void SetLocked(bool value);
@@ -154,10 +181,14 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   bool CanShowPrivacyReport() const { return false; }
   void SaveToTempFile(std::function<void(const QString& path)> done);
   QWidget* ControlWidget() const;
+  // Without an engine page: the blank page's address, the address a waiting
+  // tab stands for, or empty before the tab showed anything.
   QString LocationURL() const;
   // What the open tabs keep of this tab: the page shown, or, until a first
   // page arrives (a restored tab behind, a slow server), the address asked for.
   QString SavedAddress() const;
+  // Without an engine page: the blank page's address, or a waiting tab's
+  // saved title (its address when it has none).
   QString LocationName() const;
   // The page as a file an HTML editor can open: the page's own file when it
   // shows one, else a copy in the temp folder. done gets an empty path when
@@ -173,6 +204,8 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void Close();
 
  Q_SIGNALS:
+  // The tab made an engine page (Browser() is set).
+  void BrowserCreated();
   void CaptionChanged();
   void ImageIndexChanged(int index);
   void TagChanged(int tag);
@@ -191,8 +224,16 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   void RefreshIndicatorsWhenActive();
   void ResetToBlank();
   void ReplaceWithBlankTab();
-  void WriteBlankPageWhenReady();
+  void ReleaseBrowserAtBlankPage();
   void RestoreCaptionFromPage();
+  // NavigateTo with what the caption shows until the page names itself.
+  void NavigateCaptioned(const QString& url, const QString& caption);
+
+  // The engine page comes and goes (browser_tab_engine.cpp).
+  enum class TDrawnPage { None, Blank, Waiting };
+  void ReleaseBrowser();
+  void ShowBlankPage();
+  void ShowDrawnPage(TDrawnPage page);
 
   // Answers to the control's questions.
   TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) override;
@@ -224,7 +265,16 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   bool IsTopFrame(TFrameId frame) const;
 
   TTabOwner& FOwner;
+  const QStringList FHelperClassIds;
   TKelionBrowser* FBrowser = nullptr;
+  // Shown while there is no engine page.
+  TBlankPage* FBlankPage = nullptr;
+  TDrawnPage FDrawnPage = TDrawnPage::None;
+  QString FWaitingAddress;
+  QString FWaitingTitle;
+  // The waiting tab's own address is loading: a lock keeps the page the tab
+  // stands for, so it does not hand this one over.
+  bool FLoadsWaitingAddress = false;
   // The running download of the site's icon; a closed tab takes it along,
   // so its result never reaches a tab that is gone.
   TGetter* IconGetter = nullptr;

@@ -54,7 +54,10 @@ void TBrowserTab::SetTextSize(int size) {
   if (FBrowser) FBrowser->SetTextSize(size);
 }
 
-bool TBrowserTab::CanAddToFavorites() const { return FBrowser && FBrowser->CanAddToFavorites(); }
+bool TBrowserTab::CanAddToFavorites() const {
+  if (FBrowser) return FBrowser->CanAddToFavorites();
+  return Waiting();
+}
 
 void TBrowserTab::SaveToTempFile(std::function<void(const QString& path)> done) {
   if (FBrowser) FBrowser->SaveToTempFile(std::move(done));
@@ -63,9 +66,22 @@ void TBrowserTab::SaveToTempFile(std::function<void(const QString& path)> done) 
 QWidget* TBrowserTab::ControlWidget() const { return FBrowser ? FBrowser->Control() : nullptr; }
 
 // An error page of ours reads as the address that failed, so the open tabs
-// saved at close keep the user's page.
+// saved at close keep the user's page. A tab that waited goes on standing
+// for its address while the engine page made for it has none yet.
 QString TBrowserTab::LocationURL() const {
-  return FBrowser ? AddressShownFor(FBrowser->Control()->LocationURL()) : QString();
+  if (FBrowser) {
+    const QString shown = AddressShownFor(FBrowser->Control()->LocationURL());
+    return shown.isEmpty() && FLoadsWaitingAddress ? FRequestedAddress : shown;
+  }
+  switch (FDrawnPage) {
+    case TDrawnPage::Blank:
+      return kBlankAddress;
+    case TDrawnPage::Waiting:
+      return FWaitingAddress;
+    case TDrawnPage::None:
+      break;
+  }
+  return QString();
 }
 
 QString TBrowserTab::SavedAddress() const {
@@ -73,7 +89,11 @@ QString TBrowserTab::SavedAddress() const {
   return shown.isEmpty() ? FRequestedAddress : shown;
 }
 
-QString TBrowserTab::LocationName() const { return FBrowser ? FBrowser->Control()->LocationName() : QString(); }
+QString TBrowserTab::LocationName() const {
+  if (FBrowser) return FBrowser->Control()->LocationName();
+  if (Waiting()) return FWaitingTitle.isEmpty() ? FWaitingAddress : FWaitingTitle;
+  return FDrawnPage == TDrawnPage::Blank ? kBlankAddress : QString();
+}
 
 void TBrowserTab::PageFileForEditor(std::function<void(const QString& path)> done) {
   if (!FBrowser) {

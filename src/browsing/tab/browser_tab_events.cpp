@@ -77,11 +77,13 @@ TWebBrowserHost::TNavigation TBrowserTab::BeforeNavigate2(TFrameId frame, const 
   const bool errorPage = TErrorPages::IsErrorPageAddress(QUrl(url));
   if (FAwaitingFirstNavigation && !Closing) {
     if (!AcceptFirstNavigation(url)) return TNavigation::Cancel;
-  } else if (FLocked && !errorPage) {
+  } else if (FLocked && !errorPage && !FLoadsWaitingAddress) {
     HandOverToNewTab(url);
     return TNavigation::Cancel;
   }
   if (StartsWith(url, QStringLiteral("javascript"))) return TNavigation::Proceed;
+  // The page went on elsewhere before it reached the blank page it was sent to.
+  if (IsTopFrame(frame) && url != kBlankAddress) FBlankPending = false;
   if (IsTopFrame(frame) && !errorPage && ShowOfflinePageInstead(url)) return TNavigation::Cancel;
   if (IsTopFrame(frame)) ApplyPagePolicy(url);
   if (IsTopFrame(frame) && !errorPage) FOwner.AddressNavigated(this, url);
@@ -179,6 +181,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
   if (LockAfterNavigate && !FLocked) SetLocked(true);
   if (!StartsWith(url, QStringLiteral("https"))) FInsecureSeen = true;
   const bool top = IsTopFrame(frame);
+  if (top) FLoadsWaitingAddress = false;
   if (top && FOwner.ShowFavIcons()) LookUpFavIcon(url);
   if (top) FOwner.ShowAddress(this, AddressShownFor(url));
   if (top && IsActive()) {
@@ -206,6 +209,7 @@ void TBrowserTab::OnNavigateComplete2(TFrameId frame, const QString& url) {
 void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
   if (IsTopFrame(frame)) {
     FNavigationRequested = false;
+    FLoadsWaitingAddress = false;
     FOwner.ShowAddress(this, AddressShownFor(url));
     SetIconState(TIconState::Finished);
     RestoreCaptionFromPage();
@@ -217,7 +221,7 @@ void TBrowserTab::OnDocumentComplete(TFrameId frame, const QString& url) {
     RefreshIndicatorsWhenActive();
     SetIconState(TIconState::Finished);
   }
-  if (IsTopFrame(frame)) WriteBlankPageWhenReady();
+  if (IsTopFrame(frame)) ReleaseBrowserAtBlankPage();
 }
 
 void TBrowserTab::OnTitleChange(const QString& text) {

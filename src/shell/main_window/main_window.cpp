@@ -168,15 +168,16 @@ void TfrmMain::BuildLayout() {
   connect(FTabs.get(), &TTabManager::PageInserted, this, [this](TBrowserTab* tab, int) { AttachTab(tab); });
 }
 
-// What the window adds to every new tab: the page's own request to close
-// its window, and a save of the open tabs soon after the page moves on.
+// What the window adds to every new tab: its gestures, and for each engine
+// page it gets, the page's own request to close its window and a save of the
+// open tabs soon after the page moves on.
 void TfrmMain::AttachTab(TBrowserTab* tab) {
-  if (!tab->Browser()) return;
   FGestureRouter->AssignGestures(*tab);
-  TWebBrowser* control = tab->Browser()->Control();
-  connect(control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
-  connect(control, &TWebBrowser::NavigateComplete2, tab, [this, control](TFrameId frame, const QString&) {
-    if (frame == control->Application() && FSaveTimer) FSaveTimer->TabsChanged();
+  tab->OnEveryControl(tab, [this, tab](TWebBrowser& control) {
+    connect(&control, &TWebBrowser::WindowClosing, tab, [this, tab] { FTabs->CloseTab(tab); });
+    connect(&control, &TWebBrowser::NavigateComplete2, tab, [this, &control](TFrameId frame, const QString&) {
+      if (frame == control.Application() && FSaveTimer) FSaveTimer->TabsChanged();
+    });
   });
 }
 
@@ -286,7 +287,7 @@ void TfrmMain::SaveOpenTabs() {
   QList<TSavedTab> tabs;
   for (int i = 0; i < FTabs->PageCount(); ++i) {
     const TBrowserTab* tab = FTabs->Page(i);
-    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->SavedAddress()});
+    tabs.append({i, !tab->TabVisible(), tab->Closing, tab->SavedAddress(), tab->Title()});
   }
   ::SaveOpenTabs(tabs);
 }

@@ -39,7 +39,7 @@ void TMainSliderHost::OpenKelionGroup(const QString& path) {
 void TfrmMain::BuildSideBar() {
   FHistoryRecorder = new THistoryRecorder(UrlHistory(), [] { return QDateTime::currentDateTime(); }, this);
   connect(FTabs.get(), &TTabManager::PageInserted, this, [this](TBrowserTab* tab, int) {
-    if (tab->Browser()) FHistoryRecorder->Attach(tab->Browser()->Control());
+    tab->OnEveryControl(FHistoryRecorder, [this](TWebBrowser& control) { FHistoryRecorder->Attach(&control); });
   });
 
   FSliderHost = std::make_unique<TMainSliderHost>(*this);

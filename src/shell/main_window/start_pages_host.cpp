@@ -19,6 +19,12 @@ void TMainStartPages::OpenAddress(TStartTab tab, const QString& address, bool sk
   page->OpenAddress(address);
 }
 
+void TMainStartPages::OpenAddressWhenShown(TStartTab tab, const QString& address, const QString& title) {
+  TBrowserTab* page = Take(tab);
+  page->SkipProgressIcon = true;
+  FWindow.Tabs().OpenAddressWhenShown(page, address, title);
+}
+
 void TMainStartPages::GoHome(TStartTab tab) { Take(tab)->GoHome(); }
 
 void TMainStartPages::GoBlank(TStartTab tab) { Take(tab)->MakeBlank(); }

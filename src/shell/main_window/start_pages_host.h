@@ -14,6 +14,7 @@ class TMainStartPages : public TStartPagesHost {
   bool HasActivePage() const override;
   void NavigateTo(TStartTab tab, const QString& address) override;
   void OpenAddress(TStartTab tab, const QString& address, bool skipProgressIcon) override;
+  void OpenAddressWhenShown(TStartTab tab, const QString& address, const QString& title) override;
   void GoHome(TStartTab tab) override;
   void GoBlank(TStartTab tab) override;
   bool OpenKelionGroup(const QString& path, bool closeOthers, bool restored) override;

@@ -37,7 +37,7 @@ void TTabStripBinding::PageInserted(TBrowserTab* tab, int pageIndex) {
 void TTabStripBinding::Follow(TBrowserTab* tab) {
   const auto showCaption = [this, tab] {
     FStrip.SetPageCaption(tab, tab->Caption());
-    FStrip.SetPageHint(tab, tab->Hint());
+    FStrip.SetPageHint(tab, tab->StripHint());
   };
   showCaption();
   FStrip.SetPageImageIndex(tab, tab->ImageIndex());

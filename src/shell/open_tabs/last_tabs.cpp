@@ -19,6 +19,23 @@ bool IsSaved(const TSavedTab& tab) {
          !tab.Address.startsWith(QLatin1StringView("javascript:"));
 }
 
+QList<TSavedTab> SavedInFileOrder(const QList<TSavedTab>& tabs) {
+  QList<TSavedTab> saved;
+  std::copy_if(tabs.begin(), tabs.end(), std::back_inserter(saved), IsSaved);
+  std::stable_sort(saved.begin(), saved.end(),
+                   [](const TSavedTab& a, const TSavedTab& b) { return a.PageIndex > b.PageIndex; });
+  return saved;
+}
+
+QString LineName(const QString& prefix, const TSavedTab& tab) {
+  return prefix + QString::number(tab.PageIndex + 1);
+}
+
+const QString kAddressPrefix = QStringLiteral("url");
+const QString kTitlePrefix = QStringLiteral("title");
+
+QString OpenTabTitlesPath() { return DataFolder() + ListFiles::kLastOpenTitles; }
+
 bool IsGoodCopy(const QString& copy) {
   try {
     return HasOpenTab(LoadListFile(copy));
@@ -29,14 +46,17 @@ bool IsGoodCopy(const QString& copy) {
 }  // namespace
 
 QStringList OpenTabLines(const QList<TSavedTab>& tabs) {
-  QList<TSavedTab> saved;
-  std::copy_if(tabs.begin(), tabs.end(), std::back_inserter(saved), IsSaved);
-  std::stable_sort(saved.begin(), saved.end(),
-                   [](const TSavedTab& a, const TSavedTab& b) { return a.PageIndex > b.PageIndex; });
   QStringList lines;
-  lines.reserve(saved.size());
-  for (const TSavedTab& tab : saved)
-    lines.append(QLatin1StringView("url") + QString::number(tab.PageIndex + 1) + u'=' + tab.Address);
+  for (const TSavedTab& tab : SavedInFileOrder(tabs)) lines.append(LineName(kAddressPrefix, tab) + u'=' + tab.Address);
+  return lines;
+}
+
+QStringList OpenTabTitleLines(const QList<TSavedTab>& tabs) {
+  QStringList lines;
+  for (const TSavedTab& tab : SavedInFileOrder(tabs)) {
+    lines.append(LineName(kAddressPrefix, tab) + u'=' + tab.Address);
+    lines.append(LineName(kTitlePrefix, tab) + u'=' + tab.Title);
+  }
   return lines;
 }
 
@@ -51,6 +71,23 @@ void SaveOpenTabs(const QList<TSavedTab>& tabs) {
   const QStringList lines = OpenTabLines(tabs);
   Options().SaveLastOpenSites(lines);
   if (HasOpenTab(lines)) KeepGoodCopy(OpenTabsPath(), QDateTime::currentDateTime());
+  SaveListFile(OpenTabTitlesPath(), OpenTabTitleLines(tabs));
+}
+
+// Titles are a nicety: without them the tabs show their addresses, so a
+// titles file that cannot be read is no error.
+TOpenTabTitles::TOpenTabTitles() {
+  try {
+    FSaved = TNameValueList(LoadListFile(OpenTabTitlesPath()));
+  } catch (const EFileError&) {
+    FSaved = TNameValueList();
+  }
+}
+
+QString TOpenTabTitles::TitleOf(const QString& name, const QString& address) const {
+  if (!name.startsWith(kAddressPrefix, Qt::CaseInsensitive) || FSaved.IndexOfName(name) < 0) return QString();
+  if (FSaved.ValueOf(name) != address) return QString();
+  return FSaved.ValueOf(kTitlePrefix + name.mid(kAddressPrefix.size()));
 }
 
 QStringList LoadOpenTabs(QString* restoredFrom) {

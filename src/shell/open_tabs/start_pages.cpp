@@ -66,11 +66,18 @@ class TStartPages {
       FHost.AskWhichTabs(TakeTab(), list.Lines());
       return;
     }
+    const bool whenShown = Options().GetBool(TBoolOption::RestoreTabsLazily);
+    const TOpenTabTitles titles;
     bool opened = false;
     for (qsizetype i = list.Lines().size() - 1; i >= 0; --i) {
-      const QString address = list.ValueOf(TNameValueList::NameOf(list.Lines()[i]));
+      const QString name = TNameValueList::NameOf(list.Lines()[i]);
+      const QString address = list.ValueOf(name);
       if (address.isEmpty()) continue;
-      FHost.OpenAddress(TakeTab(), address, true);
+      if (whenShown) {
+        FHost.OpenAddressWhenShown(TakeTab(), address, titles.TitleOf(name, address));
+      } else {
+        FHost.OpenAddress(TakeTab(), address, true);
+      }
       opened = true;
     }
     if (!opened) FHost.GoBlank(TakeTab());

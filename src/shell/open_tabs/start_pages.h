@@ -20,6 +20,10 @@ class TStartPagesHost {
   // OpenAddress: the tab loads the address and keeps it as its home address;
   // skipProgressIcon spares the tab the progress pictures while it loads.
   virtual void OpenAddress(TStartTab tab, const QString& address, bool skipProgressIcon) = 0;
+  // A saved tab brought back without loading: the tab stands for the address
+  // with its saved title (empty when none was kept) and loads it once it is
+  // shown; it is spared the progress pictures then.
+  virtual void OpenAddressWhenShown(TStartTab tab, const QString& address, const QString& title) = 0;
   // The tab goes to the browser's home page.
   virtual void GoHome(TStartTab tab) = 0;
   // The tab shows the blank page.
@@ -49,8 +53,10 @@ struct TStartRequest {
 // StartupPage (then cleared in the options), the start-up mode (Home, Blank,
 // Last, or the start-up KelionGroup) unless an address was given and
 // SkipOnExternal is on, the given address, and the pending one. In a crash
-// loop the mode Last asks which saved tabs to open instead of opening them. Reads the
-// options StartupMode, StartupPage, StartupKelionGroup, SkipOnExternal and
+// loop the mode Last asks which saved tabs to open instead of opening them;
+// otherwise it brings them back to load when shown, or, with
+// RestoreTabsLazily off, loading at once. Reads the options StartupMode,
+// StartupPage, StartupKelionGroup, SkipOnExternal, RestoreTabsLazily and
 // CommandLine. Runs once per process. When last.dat cannot be read the
 // saved tabs are skipped, everything else still opens, and then the file's
 // EFileError is thrown.

@@ -1,5 +1,6 @@
 #include "shell/tab_manager/tab_manager.h"
 
+#include "core/delayed_exec.h"
 #include "settings/options.h"
 #include "util/url_strings.h"
 
@@ -64,6 +65,22 @@ void TTabManager::SetActive(TBrowserTab* tab) {
   if (FActive == tab) return;
   FActive = tab;
   Q_EMIT ActivePageChanged(tab);
+  LoadActivePageSoon();
+}
+
+// A waiting page loads once it is in front when the event loop comes back,
+// not on the way there: a restore puts each of its pages in front for a
+// moment, and closing several tabs hands the front from one to the next.
+void TTabManager::LoadActivePageSoon() {
+  TVKDelayedExec::Run(this, 0, [this] {
+    if (FActive) FActive->LoadWaitingAddress();
+  });
+}
+
+void TTabManager::OpenAddressWhenShown(TBrowserTab* tab, const QString& address, const QString& title) {
+  if (PageIndexOf(tab) < 0) return;
+  tab->OpenAddressWhenShown(address, title);
+  if (tab == FActive) LoadActivePageSoon();
 }
 
 void TTabManager::ActivatePage(TBrowserTab* tab) {
@@ -141,10 +158,10 @@ void TTabManager::Forget(QObject* tab) {
   if (wasActive) Q_EMIT ActivePageChanged(FActive);
 }
 
+// The blank page a tab draws itself is complete as soon as it shows.
 bool TTabManager::IsIdleBlank(const TBrowserTab* tab) const {
-  if (!tab || !tab->Browser() || tab->NavigationRequested()) return false;
-  const TWebBrowser* control = tab->Browser()->Control();
-  return control && control->LocationURL() == kBlankAddress && control->ReadyState() == TReadyState::Complete;
+  if (!tab || tab->NavigationRequested() || tab->LocationURL() != kBlankAddress) return false;
+  return !tab->Browser() || tab->Browser()->Control()->ReadyState() == TReadyState::Complete;
 }
 
 TBrowserTab* TTabManager::NewTab() {
@@ -159,9 +176,11 @@ TBrowserTab* TTabManager::NewTab() {
 
 // The tab stays hidden, behind the active one, until its first navigation
 // is accepted; it comes to the front then with NewInFront, or when there is
-// no other to be in front.
+// no other to be in front. Its engine page is made at once: the request
+// hands the new window to its control.
 TBrowserTab* TTabManager::NewWindowTab() {
   TBrowserTab* tab = CreateTab(InsertionIndex(0), true, false);
+  tab->MakeBrowser();
   const bool inFront = FSettings.NewInFront;
   tab->ActivateOnNavigate = inFront;
   connect(tab, &TBrowserTab::TabVisibleChanged, this, [this, tab, inFront](bool visible) {

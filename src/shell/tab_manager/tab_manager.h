@@ -113,11 +113,14 @@ class TTabManager : public QObject, public TTabOwner {
 
   // A tab in front; the active tab itself when it is an idle blank page.
   TBrowserTab* NewTab() override;
-  // A hidden tab for a page's new-window request.
+  // A hidden tab for a page's new-window request, with its engine page.
   TBrowserTab* NewWindowTab();
   // A tab behind the active one (in front with NewInFront); the active tab
   // itself when it is an idle blank page.
   TBrowserTab* NewTabBehind() override;
+  // A restored tab that loads its address only once it is the active page
+  // (see TBrowserTab::OpenAddressWhenShown).
+  void OpenAddressWhenShown(TBrowserTab* tab, const QString& address, const QString& title);
   // Opens a typed, dropped or chosen address; Shift inverts newTab.
   void OpenLocation(const QString& text, bool newTab);
   // The next OpenLocation ignores the Shift key.
@@ -222,6 +225,7 @@ class TTabManager : public QObject, public TTabOwner {
   int InsertionIndex(int whenNoActivePage) const;
   bool IsIdleBlank(const TBrowserTab* tab) const;
   void SetActive(TBrowserTab* tab);
+  void LoadActivePageSoon();
   void FreePage(TBrowserTab* tab);
   TBrowserTab* NeighbourOf(const TBrowserTab* tab, int step) const;
   TBrowserTab* SuccessorOf(const TBrowserTab* closing) const;

@@ -185,6 +185,16 @@ void DrawBlockedWindow(QPainter& p) {
   p.drawLine(QPointF(13.3, 10.2), QPointF(10.2, 13.3));
 }
 
+// A waiting tab's picture: a clock face, the page comes when it is shown.
+void DrawClock(QPainter& p) {
+  p.setPen(QPen(kGrey, 1.5));
+  p.setBrush(Qt::white);
+  p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+  p.setPen(QPen(kBlue, 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(8, 8), QPointF(8, 4));
+  p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
+}
+
 // The desktop's icon for web pages, else our own page picture.
 QPixmap DefaultPageIcon() {
   const QIcon themed = QIcon::fromTheme(QStringLiteral("text-html"));
@@ -202,6 +212,7 @@ QList<QPixmap> TabImageList() {
   images.append(Picture(DrawUnseenMark));
   images.append(Picture([](QPainter& p) { DrawPadlock(p, kGrey.lighter(130)); }));
   images.append(DefaultPageIcon());
+  images.append(Picture(DrawClock));
   return images;
 }
 

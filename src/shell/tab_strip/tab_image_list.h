@@ -19,7 +19,8 @@ constexpr int kBlockedPopup = 7;
 constexpr int kUnseenMarkImage = 8;
 
 // The tab pictures, 16 x 16: loading 0, progress 1..6 (0 % to 100 % in
-// steps of 20 %), finished 7, unseen mark 8, locked 9, default page icon 10.
+// steps of 20 %), finished 7, unseen mark 8, locked 9, default page icon 10,
+// waiting (a restored tab not shown yet) 11.
 // Favicons are appended after them by the caller.
 QList<QPixmap> TabImageList();
 

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QPointer>
+#include <functional>
 
 #include "browsing/browser_wrapper/qstring_printer.h"
 #include "browsing/browser_wrapper/scripted_control.h"
+#include "browsing/tab/blank_page.h"
 #include "browsing/tab/tab_images.h"
 #include "fake_tab_owner.h"
 #include "platform/folders.h"
@@ -24,8 +27,13 @@ class BrowserTabTest : public ::testing::Test {
   }
   void TearDown() override { InstallLanguage(nullptr); }
 
+  // The tab shows the blank page it draws itself, without an engine page.
+  static bool DrawsTheBlankPage(TBrowserTab* tab) {
+    const TBlankPage* page = tab->findChild<TBlankPage*>();
+    return !tab->Browser() && page && page->isVisibleTo(tab) && page->TextShown();
+  }
   static TScriptedControl& Control(TBrowserTab* tab) {
-    return *static_cast<TScriptedControl*>(tab->Browser()->Control());
+    return *static_cast<TScriptedControl*>(tab->MakeBrowser().Control());
   }
   static void Load(TBrowserTab* tab, const QString& url, const QString& title = QString()) {
     Control(tab).Script(url).Title(title.isEmpty() ? url.section('/', -1).toUpper() : title);
@@ -326,8 +334,8 @@ TEST_F(BrowserTabTest, ClosingTheOnlyTabLeavesABlankUnlockedTab) {
   EXPECT_TRUE(tab->HomeAddress.isEmpty());
   EXPECT_TRUE(tab->StickyTitle().isEmpty());
   EXPECT_EQ(tab->Caption(), "Blank Page");
-  EXPECT_EQ(Control(tab).LocationURL(), "about:blank");
-  EXPECT_TRUE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion 7.2.2"));
+  EXPECT_EQ(tab->LocationURL(), "about:blank");
+  EXPECT_TRUE(DrawsTheBlankPage(tab));
   EXPECT_TRUE(FOwner.LogOf({"DestroyTab", "NewTab", "NewTabBehind"}).isEmpty());
 }
 
@@ -339,7 +347,8 @@ TEST_F(BrowserTabTest, ClosingTheOnlyFixedSizeTabReplacesIt) {
   EXPECT_EQ(FOwner.LogOf({"NewTab", "DestroyTab"}), QStringList({"NewTab", "DestroyTab 0"}));
   ASSERT_EQ(FOwner.Tabs.size(), 1);
   EXPECT_NE(FOwner.Tabs[0], tab);
-  EXPECT_EQ(Control(FOwner.Tabs[0]).LocationURL(), "about:blank");
+  EXPECT_EQ(FOwner.Tabs[0]->LocationURL(), "about:blank");
+  EXPECT_TRUE(DrawsTheBlankPage(FOwner.Tabs[0]));
 }
 
 TEST_F(BrowserTabTest, ClosingOneOfSeveralTabsActivatesItsSuccessor) {
@@ -362,13 +371,71 @@ TEST_F(BrowserTabTest, ClosingOneOfSeveralTabsActivatesItsSuccessor) {
   }
 }
 
-TEST_F(BrowserTabTest, TheBlankPageTextWaitsForTheControlToBeReady) {
+// A page leaves for the blank page as for any other (its leave question,
+// its history), and only then does the tab let its engine page go.
+TEST_F(BrowserTabTest, ThePageGoesToTheBlankPageBeforeTheTabLetsItsEnginePageGo) {
   TBrowserTab* tab = FOwner.Add();
-  Control(tab).SetDeferred(true);
+  Load(tab, "http://s/a");
+  Load(tab, "http://s/b");
+  const QPointer<TScriptedControl> control(&Control(tab));
+  ASSERT_TRUE(tab->CanGoBack());
+  control->SetDeferred(true);
   tab->NavigateTo("about:blank");
-  EXPECT_FALSE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion"));
-  Control(tab).Finish();
-  EXPECT_TRUE(Control(tab).FakeDocument().CurrentBodyHtml().contains("Varkelion 7.2.2"));
+  EXPECT_EQ(tab->Browser()->Control(), control.data());
+  EXPECT_FALSE(DrawsTheBlankPage(tab));
+
+  control->Finish();
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_TRUE(DrawsTheBlankPage(tab));
+  EXPECT_EQ(tab->LocationURL(), "about:blank");
+  EXPECT_EQ(tab->Caption(), "Blank Page");
+  EXPECT_EQ(tab->LoadState(), TBrowserTab::kComplete);
+  EXPECT_FALSE(tab->CanGoBack());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(control.isNull()) << "the engine page is gone";
+
+  tab->NavigateTo("http://s/c");
+  EXPECT_EQ(Control(tab).LocationURL(), "http://s/c") << "a new engine page for the next address";
+  EXPECT_FALSE(DrawsTheBlankPage(tab));
+}
+
+// A restored tab behind the others stands for its address and title: every
+// command a person can give it sees them, and none makes an engine page
+// before the tab is shown.
+TEST_F(BrowserTabTest, AWaitingTabAnswersCommandsWithWhatItStandsForAndLoadsWhenShown) {
+  TBrowserTab* tab = FOwner.Add();
+  FOwner.Add();
+  tab->OpenAddressWhenShown("http://s/a?q=1", "Saved & kept");
+  for (const auto& command : std::initializer_list<std::function<void()>>{
+           [&] { tab->Refresh(); }, [&] { tab->Stop(); }, [&] { tab->GoBack(); }, [&] { tab->GoForward(); },
+           [&] { tab->Find(); }, [&] { tab->Copy(); }, [&] { tab->Print(true); }, [&] { tab->ViewSource(); },
+           [&] { tab->FollowNextLink(); }, [&] { tab->SetTextSize(4); }, [&] { tab->UIActivate(); },
+           [&] { tab->SetStickyTitle(QString()); }, [&] { tab->SetLocked(true); }, [&] { tab->SetLocked(false); },
+           [&] { tab->PageFileForEditor([](const QString& path) { EXPECT_TRUE(path.isEmpty()); }); }})
+    command();
+  EXPECT_TRUE(tab->Waiting());
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_EQ(tab->ImageIndex(), TabImages::kWaiting);
+  EXPECT_EQ(tab->Caption(), "Saved && kept");
+  EXPECT_EQ(tab->LocationURL(), "http://s/a?q=1");
+  EXPECT_EQ(tab->SavedAddress(), "http://s/a?q=1");
+  EXPECT_EQ(tab->LocationName(), "Saved & kept");
+  EXPECT_EQ(tab->HomeAddress, "http://s/a?q=1");
+  EXPECT_EQ(tab->ProposedPopupEntry(), "http://s/a");
+  EXPECT_TRUE(tab->CanAddToFavorites());
+  EXPECT_EQ(tab->LoadState(), TBrowserTab::kComplete) << "it is not busy";
+
+  // Locked, it keeps the page it stands for: another address goes to a new
+  // tab, its own still loads when it is shown.
+  tab->SetLocked(true);
+  tab->NavigateTo("http://s/other");
+  EXPECT_EQ(FOwner.LogOf({"NewTabBehind"}), QStringList({"NewTabBehind"}));
+  EXPECT_TRUE(tab->Waiting());
+  tab->LoadWaitingAddress();
+  EXPECT_FALSE(tab->Waiting());
+  EXPECT_EQ(Control(tab).LocationURL(), "http://s/a?q=1");
+  EXPECT_EQ(tab->ImageIndex(), TabImages::kLocked);
+  EXPECT_EQ(FOwner.LogOf({"NewTabBehind"}).size(), 1);
 }
 
 TEST_F(BrowserTabTest, FollowNextLinkLoadsTheLastNextLink) {

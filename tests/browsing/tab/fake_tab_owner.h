@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "browsing/tab/browser_tab.h"
+#include "browsing/tab/tab_images.h"
 #include "browsing/tab/tab_owner.h"
 
 // A window with a strip of tabs, as small as the tab needs: it keeps the
@@ -49,7 +50,7 @@ class TFakeTabOwner : public TTabOwner {
   // Site icons get indexes after the default page icon, in order.
   int AddTabImage(const QImage& picture) override {
     Images.append(picture);
-    return 10 + int(Images.size());
+    return TabImages::kWaiting + int(Images.size());
   }
   QList<QImage> Images;
   bool ShowFavIcons() const override { return FavIconsShown; }

@@ -38,7 +38,7 @@ class FavIconTest : public ::testing::Test {
 
   TBrowserTab* Open(const QString& path) {
     TBrowserTab* tab = FOwner.Add();
-    tab->Browser()->Control()->Navigate(FServer.Url(path));
+    tab->MakeBrowser().Control()->Navigate(FServer.Url(path));
     return tab;
   }
   int IconRequests(const QString& path = "/favicon.ico") const { return int(FServer.Requests().count(path)); }
@@ -54,7 +54,7 @@ TEST_F(FavIconTest, TwoTabsOfOneServerShareOneDownloadAndTheIconOutlivesTheRun) 
   ASSERT_TRUE(WaitFor([&] { return first->FavIconIndex != -1; }));
   TBrowserTab* second = Open("/b.html");
 
-  EXPECT_EQ(first->FavIconIndex, TabImages::kDefaultPageIcon + 1);
+  EXPECT_EQ(first->FavIconIndex, TabImages::kWaiting + 1);
   EXPECT_EQ(second->FavIconIndex, first->FavIconIndex) << "from the run's cache";
   EXPECT_EQ(IconRequests(), 1) << "asked of the server with its port, once";
   EXPECT_EQ(FOwner.Images.size(), 1);
@@ -87,8 +87,8 @@ TEST_F(FavIconTest, ThePagesDeclaredIconStandsInForAMissingFavIcon) {
   FServer.AddPage("/logo.png", PngOf(Qt::green));
   TBrowserTab* tab = Open("/a.html");
   ASSERT_TRUE(WaitFor([&] { return tab->FavIconIndex != -1; }));
-  Q_EMIT tab->Browser()->Control()->IconAddressChange(FServer.Url("/logo.png"));
-  ASSERT_TRUE(WaitFor([&] { return tab->FavIconIndex == TabImages::kDefaultPageIcon + 1; }));
+  Q_EMIT tab->MakeBrowser().Control()->IconAddressChange(FServer.Url("/logo.png"));
+  ASSERT_TRUE(WaitFor([&] { return tab->FavIconIndex == TabImages::kWaiting + 1; }));
   ASSERT_EQ(FOwner.Images.size(), 1);
   EXPECT_EQ(FOwner.Images[0].pixelColor(8, 8).rgb(), QColor(Qt::green).rgb());
 }

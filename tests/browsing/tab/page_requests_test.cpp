@@ -25,7 +25,7 @@ class PageRequestsTest : public ::testing::Test {
   }
   void TearDown() override { InstallLanguage(nullptr); }
 
-  TFakeWebBrowser& Control() const { return *static_cast<TFakeWebBrowser*>(FTab->Browser()->Control()); }
+  TFakeWebBrowser& Control() const { return *static_cast<TFakeWebBrowser*>(FTab->MakeBrowser().Control()); }
   TPermissionBar& Bar() const { return *FTab->PermissionBar(); }
 
   TFakeTabOwner FOwner;
@@ -35,14 +35,14 @@ class PageRequestsTest : public ::testing::Test {
 
 TEST_F(PageRequestsTest, TheBarAsksEachRequestInTurnAboveThePage) {
   EXPECT_TRUE(Bar().isHidden());
-  EXPECT_EQ(FTab->Browser()->geometry().top(), FTab->contentsRect().top());
+  EXPECT_EQ(FTab->MakeBrowser().geometry().top(), FTab->contentsRect().top());
 
   Control().AskPermission(kMaps, TPageFeature::Geolocation);
   Control().AskPermission(kChat, TPageFeature::CameraAndMicrophone);
   Control().AskPermission(kMaps, TPageFeature::Geolocation);  // asked again while waiting
   EXPECT_FALSE(Bar().isHidden());
   EXPECT_EQ(Bar().Question(), "https://maps.example:443 wants to know your location.");
-  EXPECT_EQ(FTab->Browser()->geometry().top(), Bar().geometry().bottom() + 1) << "the page moves below the bar";
+  EXPECT_EQ(FTab->MakeBrowser().geometry().top(), Bar().geometry().bottom() + 1) << "the page moves below the bar";
   EXPECT_TRUE(Control().PermissionAnswers().isEmpty());
 
   Bar().Answer(true);
@@ -51,11 +51,11 @@ TEST_F(PageRequestsTest, TheBarAsksEachRequestInTurnAboveThePage) {
   Bar().Answer(false);
   EXPECT_EQ(Control().PermissionAnswers(), QStringList({"allowed", "allowed", "denied"}));
   EXPECT_TRUE(Bar().isHidden());
-  EXPECT_EQ(FTab->Browser()->geometry().top(), FTab->contentsRect().top());
+  EXPECT_EQ(FTab->MakeBrowser().geometry().top(), FTab->contentsRect().top());
 
   // Later requests of the run are answered without asking, in any tab.
   TBrowserTab* other = FOwner.Add();
-  auto& otherControl = *static_cast<TFakeWebBrowser*>(other->Browser()->Control());
+  auto& otherControl = *static_cast<TFakeWebBrowser*>(other->MakeBrowser().Control());
   otherControl.AskPermission(kChat, TPageFeature::CameraAndMicrophone);
   EXPECT_EQ(otherControl.PermissionAnswers(), QStringList({"denied"}));
   EXPECT_TRUE(other->PermissionBar()->isHidden());
@@ -90,7 +90,7 @@ TEST_F(PageRequestsTest, RequestsOfAPageThatWentAwayAreDeniedAndForgotten) {
 
 TEST_F(PageRequestsTest, PageFullScreenGoesToTheOwner) {
   Control().SetPageFullScreen(true);
-  FTab->Browser()->Control()->ExitPageFullScreen();
+  FTab->MakeBrowser().Control()->ExitPageFullScreen();
   EXPECT_EQ(FOwner.LogOf({"PageFullScreen"}), QStringList({"PageFullScreen 0 1", "PageFullScreen 0 0"}));
 }
 

@@ -38,6 +38,9 @@ TEST(CrashTrials, EveryKillLeavesTheFilesWholeAndTheNextStartRestores) {
   Options().SetBool(TBoolOption::AskDefaultBrowser, false);
   Options().SetBool(TBoolOption::SkipOnExternal, true);
   Options().SetStr(TStrOption::StartupMode, "Last");
+  // Every saved tab loads at once, so that each start shows by its requests
+  // that it brought them all back.
+  Options().SetBool(TBoolOption::RestoreTabsLazily, false);
   THttpTestServer server;
   const unsigned seed = Seed();
   TCrashRun run(server, seed);

@@ -41,16 +41,18 @@ class MainWindowSideBarTest : public ::testing::Test {
 TEST_F(MainWindowSideBarTest, EveryTopPageOfATabIsRecordedWithItsTitleButNotFailedOrBlankPagesOrFrames) {
   TfrmMain window;
   TBrowserTab* tab = window.GetActivePage();
-  auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+  auto& control = static_cast<TFakeWebBrowser&>(*tab->MakeBrowser().Control());
   control.Script("http://news.test/").Title("News of the day").Frame("ad", "http://ads.test/frame.html");
   control.Script("http://down.test/").Error(503);
   tab->NavigateTo("http://news.test/");
   tab->NavigateTo("http://down.test/");
-  tab->NavigateTo("about:blank");
   // The real engine may tell the failure before it shows its error page.
   Q_EMIT control.NavigateError(control.Application(), "http://refused.test/", -105);
   Q_EMIT control.NavigateComplete2(control.Application(), "http://refused.test/");
+  tab->NavigateTo("about:blank");
+  // The blank tab takes the next page, with an engine page of its own.
   TBrowserTab* second = window.NewTab();
+  static_cast<TFakeWebBrowser&>(*second->MakeBrowser().Control()).Script("http://news.test/").Title("News of the day");
   second->NavigateTo("http://news.test/");
 
   const QList<THistoryEntry> found = UrlHistory().Find("test");

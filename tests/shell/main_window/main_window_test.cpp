@@ -411,7 +411,7 @@ TEST_F(MainWindowTest, TheWindowAsksOnceThenEachPageAndStaysWhenAPageStays) {
   window.show();
   for (const char* name : {"a", "b", "c"}) {
     TBrowserTab* tab = window.NewTab();
-    auto& control = static_cast<TFakeWebBrowser&>(*tab->Browser()->Control());
+    auto& control = static_cast<TFakeWebBrowser&>(*tab->MakeBrowser().Control());
     control.SetCloseBehaviour(TFakeWebBrowser::TCloseBehaviour::AskLeave);
     tab->NavigateTo(QString("http://%1.test/").arg(name));
   }
@@ -474,7 +474,7 @@ TEST_F(MainWindowTest, APageFullScreenLeavesTheProgramsOwnFullScreenAlone) {
     TfrmMain window;
     window.show();
     window.SetFullScreen(programFullScreen);
-    auto& control = static_cast<TFakeWebBrowser&>(*window.GetActivePage()->Browser()->Control());
+    auto& control = static_cast<TFakeWebBrowser&>(*window.GetActivePage()->MakeBrowser().Control());
 
     control.SetPageFullScreen(true);
     EXPECT_TRUE(window.PageFullScreen());

@@ -62,6 +62,20 @@ TEST(LastTabs, SavedTabsComeBackAsWritten) {
   EXPECT_EQ(LastFileBytes(), "url1=http://c/\r\n") << "the file is replaced whole";
 }
 
+TEST(LastTabs, TitlesAreKeptBesideTheListForTheSameTabsOnly) {
+  SaveOpenTabs({{0, false, false, "http://a/", "a = b"}, {1, false, false, "http://b/", "B"},
+                {2, true, false, "http://hidden/", "Hidden"}});
+  EXPECT_EQ(LastFileBytes(), "url2=http://b/\r\nurl1=http://a/\r\n") << "last.dat keeps its format";
+  const TOpenTabTitles titles;
+  EXPECT_EQ(titles.TitleOf("url1", "http://a/"), "a = b");
+  EXPECT_EQ(titles.TitleOf("URL2", "http://b/"), "B");
+  EXPECT_EQ(titles.TitleOf("url2", "http://a/"), "") << "the titles of another save";
+  EXPECT_EQ(titles.TitleOf("url3", "http://hidden/"), "");
+
+  QFile::remove(DataFolder() + ListFiles::kLastOpenTitles);
+  EXPECT_EQ(TOpenTabTitles().TitleOf("url1", "http://a/"), "");
+}
+
 void WriteLastFile(const QByteArray& bytes) {
   QFile file(LastFile());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

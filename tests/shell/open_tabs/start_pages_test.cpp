@@ -5,6 +5,7 @@
 
 #include "core/error_boundary.h"
 #include "settings/data_files.h"
+#include "settings/list_file.h"
 #include "settings/options.h"
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/open_tabs/start_pages.h"
@@ -18,6 +19,9 @@ class TRecordingHost : public TStartPagesHost {
   void NavigateTo(TStartTab tab, const QString& address) override { Record(tab, "navigate " + address); }
   void OpenAddress(TStartTab tab, const QString& address, bool skipProgressIcon) override {
     Record(tab, "open " + address + (skipProgressIcon ? " skip" : ""));
+  }
+  void OpenAddressWhenShown(TStartTab tab, const QString& address, const QString& title) override {
+    Record(tab, "wait " + address + (title.isEmpty() ? "" : " \"" + title + "\""));
   }
   void GoHome(TStartTab tab) override { Record(tab, "home"); }
   void GoBlank(TStartTab tab) override { Record(tab, "blank"); }
@@ -44,6 +48,8 @@ struct TStartCase {
   const char* Label;
   QString Mode = "Last";
   QStringList LastLines{};
+  QStringList TitleLines{};
+  bool Lazily = true;
   TStartRequest Request{};
   QString StartupPage{};
   bool SkipOnExternal = false;
@@ -66,10 +72,19 @@ QList<TStartCase> Cases() {
   auto add = [&](TStartCase c) { cases.append(std::move(c)); };
   add({.Label = "last_restores_left_to_right",
        .LastLines = kThreeTabs,
+       .Expected = {"active wait http://a/", "new wait http://b/", "new wait http://c/"}});
+  add({.Label = "last_loads_every_tab_at_once_when_not_lazily",
+       .LastLines = kThreeTabs,
+       .Lazily = false,
        .Expected = {"active open http://a/ skip", "new open http://b/ skip", "new open http://c/ skip"}});
+  add({.Label = "last_waits_with_the_titles_saved_for_the_same_addresses",
+       .LastLines = kThreeTabs,
+       .TitleLines = {"url3=http://c/", "title3=C page", "url2=http://older/", "title2=Older", "url1=http://a/",
+                      "title1=a = b"},
+       .Expected = {"active wait http://a/ \"a = b\"", "new wait http://b/", "new wait http://c/ \"C page\""}});
   add({.Label = "last_takes_the_first_value_of_the_name",
        .LastLines = {"url2=http://b/?x=1", "garbage", "URL2=http://dup/", "url1=http://a/"},
-       .Expected = {"active open http://a/ skip", "new open http://b/?x=1 skip", "new open http://b/?x=1 skip"}});
+       .Expected = {"active wait http://a/", "new wait http://b/?x=1", "new wait http://b/?x=1"}});
   add({.Label = "last_without_tabs_is_one_blank", .Expected = {"active blank"}});
   add({.Label = "crash_loop_asks_which_tabs",
        .LastLines = kThreeTabs,
@@ -101,11 +116,11 @@ QList<TStartCase> Cases() {
   add({.Label = "address_without_skip_on_external",
        .LastLines = {"url1=http://a/"},
        .Request = Address("http://x/"),
-       .Expected = {"active open http://a/ skip", "new navigate http://x/"}});
+       .Expected = {"active wait http://a/", "new navigate http://x/"}});
   add({.Label = "group_file_address_replaces_the_restored_tabs",
        .LastLines = {"url1=http://a/"},
        .Request = Address("/home/u/work.kgf"),
-       .Expected = {"active open http://a/ skip", "group /home/u/work.kgf close restored"}});
+       .Expected = {"active wait http://a/", "group /home/u/work.kgf close restored"}});
   add({.Label = "group_file_address_upper_case",
        .Mode = "Blank",
        .Request = Address("/g/WORK.KGF"),
@@ -133,7 +148,7 @@ QList<TStartCase> Cases() {
   add({.Label = "startup_page_is_shown_once",
        .LastLines = {"url1=http://a/"},
        .StartupPage = "http://once/",
-       .Expected = {"active navigate http://once/", "new open http://a/ skip"}});
+       .Expected = {"active navigate http://once/", "new wait http://a/"}});
   add({.Label = "startup_page_without_active_page_is_dropped",
        .Mode = "Blank",
        .StartupPage = "http://once/",
@@ -179,7 +194,9 @@ TEST_P(OpenStartPagesTest, OpensTheStartPagesInOrder) {
   Options().SetBool(TBoolOption::SkipOnExternal, c.SkipOnExternal);
   Options().SetStr(TStrOption::StartupKelionGroup, c.StartupGroup);
   Options().SetStr(TStrOption::CommandLine, c.CommandLine);
+  Options().SetBool(TBoolOption::RestoreTabsLazily, c.Lazily);
   Options().SaveLastOpenSites(c.LastLines);
+  SaveListFile(DataFolder() + ListFiles::kLastOpenTitles, c.TitleLines);
   TRecordingHost host;
   host.FHasActivePage = c.HasActivePage;
   host.FGroupOpens = c.GroupOpens;
@@ -196,14 +213,14 @@ INSTANTIATE_TEST_SUITE_P(Starts, OpenStartPagesTest, ::testing::ValuesIn(Cases()
 
 namespace {
 TEST(OpenStartPages, TabsBroughtBackFromAGoodCopyAreToldAfterTheyOpen) {
-  SaveOpenTabs({{0, false, false, "http://a/"}});
+  SaveOpenTabs({{0, false, false, "http://a/", "A"}});
   QFile(DataFolder() + ListFiles::kLastOpenSites).resize(0);
   QStringList reported;
   SetErrorReporter([&](const QString& message) { reported.append(message); });
   TRecordingHost host;
   OpenStartPages(host, {});
   SetErrorReporter(nullptr);
-  EXPECT_EQ(host.FCalls, QStringList({"active open http://a/ skip"}));
+  EXPECT_EQ(host.FCalls, QStringList({"active wait http://a/ \"A\""}));
   EXPECT_EQ(reported.size(), 1);
 }
 

@@ -145,13 +145,17 @@ TEST_F(BrowserProcessTest, TheTabsComeBackAfterARestart) {
     ASSERT_TRUE(browser.WaitForActiveUrl(FServer.Url("/b")));
     EXPECT_EQ(browser.Terminate(), 0);
   }
-  TBrowserProcess again({});
-  ASSERT_TRUE(again.WaitForAutomation());
-  EXPECT_TRUE(again.WaitForActiveUrl(FServer.Url("/b")));
-  // The tab behind has asked for its page again too.
-  EXPECT_TRUE(WaitFor([&] { return FServer.Requests().count("/a") == 2; }, 20000));
-  EXPECT_EQ(again.Terminate(), 0);
-  EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+  // The tab behind waits to be shown: it asks for nothing, and the next
+  // start still has it.
+  for (int start = 0; start < 2; ++start) {
+    TBrowserProcess again({});
+    ASSERT_TRUE(again.WaitForAutomation());
+    EXPECT_TRUE(again.WaitForActiveUrl(FServer.Url("/b")));
+    EXPECT_TRUE(WaitFor([&] { return FServer.Requests().count("/b") == start + 2; }));
+    EXPECT_EQ(again.Terminate(), 0);
+    EXPECT_EQ(LoadOpenTabs(), QStringList({"url2=" + FServer.Url("/b"), "url1=" + FServer.Url("/a")}));
+  }
+  EXPECT_EQ(FServer.Requests().count("/a"), 1);
 }
 
 // Settings of another type than text (a hand edit, a value from elsewhere)

@@ -25,7 +25,7 @@ QString Url(const QString& name) { return kSite + name; }
 // their address.
 QString ShortCaption(const TBrowserTab* tab) { return QString(tab->Caption()).remove(kSite); }
 
-TFakeWebBrowser& Control(TBrowserTab* tab) { return *static_cast<TFakeWebBrowser*>(tab->Browser()->Control()); }
+TFakeWebBrowser& Control(TBrowserTab* tab) { return *static_cast<TFakeWebBrowser*>(tab->MakeBrowser().Control()); }
 
 // The page loads at once and is titled by its name.
 void Load(TBrowserTab* tab, const QString& name) {
@@ -153,6 +153,47 @@ TEST_F(TabManagerTest, AnIdleBlankActiveTabIsUsedInsteadOfANewOne) {
   Control(blank).SetDeferred(true);
   blank->MakeBlank();
   EXPECT_NE(manager.NewTab(), blank);
+}
+
+// The blank page is drawn by the tab: no engine page lives for it, whichever
+// way the tab came to it, and one is made when an address comes.
+TEST_F(TabManagerTest, ABlankTabHoldsNoEnginePageUntilAnAddressComes) {
+  int alive = 0;
+  SetWebBrowserFactory([&alive](QWidget* parent) {
+    auto* control = new TFakeWebBrowser(parent);
+    ++alive;
+    QObject::connect(control, &QObject::destroyed, [&alive] { --alive; });
+    return control;
+  });
+  // An engine page let go is deleted from the event loop.
+  const auto settle = [&alive] { WaitFor([&alive] { return alive == 0; }, 2000); };
+  TTabManager& manager = Make();
+  TBrowserTab* tab = manager.NewTab();
+  tab->MakeBlank();
+  EXPECT_EQ(manager.NewTab(), tab) << "idle at once";
+  EXPECT_EQ(alive, 0);
+
+  manager.OpenLocation(Url("A"), true);
+  EXPECT_EQ(Strip(), "*A");
+  EXPECT_EQ(alive, 1);
+  manager.CloseTab(tab);
+  AwaitAnswers();
+  settle();
+  EXPECT_EQ(Strip(), "*Blank Page");
+  EXPECT_EQ(tab->Browser(), nullptr);
+  EXPECT_EQ(alive, 0) << "the closed page's engine page went with it";
+
+  manager.OpenLocation(Url("B"), true);
+  Load(manager.NewTab(), "C");
+  manager.CloseAllTabs(true, false);
+  AwaitAnswers();
+  settle();
+  EXPECT_EQ(Strip(), "*Blank Page");
+  EXPECT_EQ(alive, 0);
+
+  TBrowserTab* popup = manager.NewWindowTab();
+  EXPECT_NE(popup->Browser(), nullptr) << "a new window's page is handed to its control at once";
+  EXPECT_EQ(alive, 1);
 }
 
 // Closing one tab: the successor and the reopen list.
@@ -339,7 +380,7 @@ TEST_F(TabManagerTest, APopupTabThatShowsWithoutAnyOtherTabComesToTheFront) {
   TBrowserTab* popup = manager.NewWindowTab();
   EXPECT_EQ(Strip(), "-(hidden)");
   Control(popup).Script(Url("P")).Title("P");
-  popup->Browser()->Control()->Navigate(Url("P"));
+  popup->MakeBrowser().Control()->Navigate(Url("P"));
   EXPECT_EQ(Strip(), "*P");
 }
 
@@ -422,7 +463,7 @@ TEST_F(TabManagerTest, ARefusedPopupTabIsSweptAndItsOpenerBecomesActiveAgain) {
   TBrowserTab* popup = manager.NewWindowTab();
   EXPECT_TRUE(popup->ActivateOnNavigate);
   FHost.AcceptFirst = false;
-  popup->Browser()->Control()->Navigate(Url("ad"));
+  popup->MakeBrowser().Control()->Navigate(Url("ad"));
   EXPECT_TRUE(popup->Closing);
   EXPECT_EQ(Strip(), "A *B -(hidden)");
   FHost.Log.clear();
@@ -453,7 +494,7 @@ TEST_F(TabManagerTest, AnAcceptedPopupTabShowsItselfInFrontWithNewInFront) {
     TBrowserTab* popup = manager.NewWindowTab();
     EXPECT_EQ(Strip(), "*A -(hidden) B");
     Control(popup).Script(Url("P")).Title("P");
-    popup->Browser()->Control()->Navigate(Url("P"));
+    popup->MakeBrowser().Control()->Navigate(Url("P"));
     EXPECT_EQ(Strip(), inFront ? "A *P B" : "*A P B");
   }
 }

@@ -105,7 +105,7 @@ TEST(TabDrawingTest, LeftTabsReadUpwardsRightTabsDownwards) {
 TEST(ImageListTest, PicturesAreSixteenPixelsAndDistinct) {
   const QList<QPixmap> tabs = TabImageList();
   const QList<QPixmap> zones = ZoneImageList();
-  EXPECT_EQ(tabs.size(), 11);
+  EXPECT_EQ(tabs.size(), 12);
   EXPECT_EQ(zones.size(), 8);
   for (const QList<QPixmap>& list : {tabs, zones})
     for (int i = 0; i < list.size(); ++i) {
