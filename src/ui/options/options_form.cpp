@@ -56,6 +56,7 @@ constexpr TOptionCheck kFavorites[] = {
 constexpr TOptionCheck kSingles[] = {
     {"chkBoldActiveTab", "__BoldActiveTab", B::BoldActiveTab},
     {"chkSkipStartupOnExternal", "__StartupSkipOnExternal", B::SkipOnExternal},
+    {"chkRestoreTabsLazily", "__RestoreTabsLazily", B::RestoreTabsLazily},
     {"chkShowGo", "__ShowGoButton", B::ShowGo},
     {"chkAddressNewWin", "__AddressNew", B::AddressNewWin},
     {"chkShowAddrTools", "__ShowAddrTools", B::ShowAddrTools},

@@ -134,6 +134,7 @@ QWidget* BuildStartupPage(TOptionsControls& controls, QWidget* parent) {
   page.Add(row);
   page.AddSpacing(8);
   page.AddCheck(SingleCheck(TBoolOption::SkipOnExternal), controls);
+  page.AddCheck(SingleCheck(TBoolOption::RestoreTabsLazily), controls);
 
   QObject::connect(controls.Startup, &QButtonGroup::idToggled, widget, [path, browse](int id, bool checked) {
     if (!checked) return;
