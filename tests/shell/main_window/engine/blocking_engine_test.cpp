@@ -25,18 +25,15 @@
 #include "support/http_test_server.h"
 #include "support/script_result.h"
 #include "support/wait_for.h"
+#include "window_engine_fixture.h"
 
 namespace {
-class BlockingEngineTest : public ::testing::Test {
+class BlockingEngineTest : public TWindowEngineTest {
  protected:
   void SetUp() override {
-    InstallQtWebEngine();
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
+    TWindowEngineTest::SetUp();
     Options().SetBool(TBoolOption::BlockPlaySound, false);
     Options().SetStr(TStrOption::StartupMode, "Blank");
-    StartupState() = TStartupState();
     StartupState().NoHome = true;
     FServer.AddPage("/b.htm", "<html><head><title>Page B</title></head><body>b</body></html>");
     // Whatever the notice says is kept, and the notice is closed.
@@ -51,7 +48,6 @@ class BlockingEngineTest : public ::testing::Test {
     });
     FNoticeWatch.start();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   std::unique_ptr<TfrmMain> OpenWindow() {
     auto window = std::make_unique<TfrmMain>();

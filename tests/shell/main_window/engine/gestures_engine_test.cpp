@@ -14,22 +14,18 @@
 #include "shell/startup/startup_state.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
+#include "window_engine_fixture.h"
 
 namespace {
 
-class GesturesEngineTest : public ::testing::Test {
+class GesturesEngineTest : public TWindowEngineTest {
  protected:
   void SetUp() override {
-    InstallQtWebEngine();
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
-    StartupState() = TStartupState();
+    TWindowEngineTest::SetUp();
     FServer.AddPage("/a.htm", "<html><head><title>A</title></head><body>first</body></html>");
     FServer.AddPage("/b.htm", "<html><head><title>B</title></head>"
                               "<body style='height:100%' onmousedown=\"document.title='pressed'\">second</body></html>");
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   // The window shows b.htm after a.htm, so that it can go back.
   void ShowTwoPages(TfrmMain& window) {

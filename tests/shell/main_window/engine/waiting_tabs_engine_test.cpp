@@ -14,24 +14,20 @@
 #include "shell/startup/startup_state.h"
 #include "support/http_test_server.h"
 #include "support/wait_for.h"
+#include "window_engine_fixture.h"
 
 namespace {
 QByteArray Page(const char* title) {
   return QByteArray("<html><head><title>") + title + "</title></head><body>" + title + "</body></html>";
 }
 
-class WaitingTabsEngineTest : public ::testing::Test {
+class WaitingTabsEngineTest : public TWindowEngineTest {
  protected:
   void SetUp() override {
-    InstallQtWebEngine();
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
-    StartupState() = TStartupState();
+    TWindowEngineTest::SetUp();
     FServer.AddPage("/behind.htm", Page("Behind"));
     FServer.AddPage("/front.htm", Page("Front"));
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   static bool ShowsPage(TBrowserTab* tab, const QString& title) {
     return tab->Browser() && tab->Browser()->Control()->ReadyState() == TReadyState::Complete &&
