@@ -24,17 +24,14 @@
 #include "shell/main_window/main_window.h"
 #include "shell/startup/startup_state.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
-class MainWindowDesktopTest : public ::testing::Test {
+class MainWindowDesktopTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    StartupState() = TStartupState();
+    TFakeWindowTest::SetUp();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   static void Register(const QString& subkey, const QString& caption, const QString& name, const QString& value) {
     const QString key = QString(RegistryPaths::kToolsExtensionsKey) + "\\" + subkey;
@@ -49,7 +46,6 @@ class MainWindowDesktopTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowDesktopTest, ExtensionsFormTheirOwnGroupAfterCleanUpAndAScriptRunsInTheActivePage) {
-  Options().SetBool(TBoolOption::AskDefaultBrowser, false);
   Register("{A}", "Tool A", "Script", "document.title = 'A';");
   Register("{B}", "Tool B", "Exec", "/bin/true");
   TfrmMain window;
@@ -74,6 +70,7 @@ TEST_F(MainWindowDesktopTest, ExtensionsFormTheirOwnGroupAfterCleanUpAndAScriptR
 // The question comes after the start, without holding it up; Yes takes the
 // associations, and the unticked box stops the question for good.
 TEST_F(MainWindowDesktopTest, TheStartAsksToBecomeTheDefaultBrowserAndYesMakesIt) {
+  Options().SetBool(TBoolOption::AskDefaultBrowser, true);
   StartupState().StartAddress = "http://given.test/";
   TfrmMain window;
   window.show();
@@ -90,7 +87,6 @@ TEST_F(MainWindowDesktopTest, TheStartAsksToBecomeTheDefaultBrowserAndYesMakesIt
 // A fake desktop mail set-up on PATH: xdg-mime names a handler, xdg-email
 // writes its arguments, one per line.
 TEST_F(MainWindowDesktopTest, SendLinkHandsTheCleanedTitleAndTheAddressToTheMailProgram) {
-  Options().SetBool(TBoolOption::AskDefaultBrowser, false);
   QTemporaryDir bin;
   const QString arguments = bin.filePath("arguments");
   const auto script = [&](const QString& name, const QByteArray& text) {

@@ -17,21 +17,19 @@
 #include "shell/main_window/main_window.h"
 #include "shell/startup/startup_state.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
-class MainWindowFavoritesTest : public ::testing::Test {
+class MainWindowFavoritesTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    StartupState() = TStartupState();
+    TFakeWindowTest::SetUp();
     StartupState().NoHome = true;
     FFolder = FavoritesFolder();
     QDir().mkpath(FFolder);
   }
   void TearDown() override {
-    InstallLanguage(nullptr);
+    TFakeWindowTest::TearDown();
     QDir(FFolder).removeRecursively();
   }
   void Shortcut(const QString& relative, const QString& url) const {

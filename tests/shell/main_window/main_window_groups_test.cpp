@@ -20,19 +20,16 @@
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_status_bar.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
-class MainWindowGroupsTest : public ::testing::Test {
+class MainWindowGroupsTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    TFakeWindowTest::SetUp();
     Options().SetBool(TBoolOption::ConfirmCloseAll, false);
     Options().SetStr(TStrOption::StartupMode, "Blank");
-    StartupState() = TStartupState();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 };
 
 // The file dialog, once it is open, chooses path.

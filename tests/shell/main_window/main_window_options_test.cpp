@@ -27,6 +27,7 @@
 #include "shell/tab_strip/vk_page_control.h"
 #include "sidebar/frm_slider.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
 
@@ -64,17 +65,12 @@ TVKPageControl& Strip(TfrmMain& window) { return *window.findChild<TVKPageContro
 
 TFakeWebBrowser& Control(const TBrowserTab* tab) { return *static_cast<TFakeWebBrowser*>(tab->Browser()->Control()); }
 
-class MainWindowOptionsTest : public ::testing::Test {
+class MainWindowOptionsTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
+    TFakeWindowTest::SetUp();
     Options().SetStr(TStrOption::StartupMode, "Blank");
-    StartupState() = TStartupState();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   // A shown window with two pages: a long-titled one behind, and the
   // active one.

@@ -18,17 +18,14 @@
 #include "shell/startup/startup_state.h"
 #include "sidebar/frm_slider.h"
 #include "sidebar/history_page.h"
+#include "fake_window_fixture.h"
 
 namespace {
-class MainWindowSideBarTest : public ::testing::Test {
+class MainWindowSideBarTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    StartupState() = TStartupState();
+    TFakeWindowTest::SetUp();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   static QStringList Urls(const QList<THistoryEntry>& entries) {
     QStringList urls;

@@ -36,22 +36,16 @@
 #include "shell/tab_strip/vk_status_bar.h"
 #include "support/leave_questions.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
 
-// The real main window on the fake engine, whose pages load at once.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    // The start-up question whether to become the default browser stays away.
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
+    TFakeWindowTest::SetUp();
     Options().SetBool(TBoolOption::ConfirmCloseAll, false);
-    StartupState() = TStartupState();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   static QStringList Addresses(TfrmMain& window) {
     QStringList addresses;

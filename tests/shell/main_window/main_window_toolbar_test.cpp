@@ -27,19 +27,16 @@
 #include "shell/startup/startup_state.h"
 #include "support/wait_for.h"
 #include "ui/customize_toolbar/frm_customize_toolbar.h"
+#include "fake_window_fixture.h"
 
 namespace {
 constexpr int D = kLayoutDivider;
 
-class MainWindowToolbarTest : public ::testing::Test {
+class MainWindowToolbarTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    StartupState() = TStartupState();
+    TFakeWindowTest::SetUp();
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   static QToolBar* Bar(TfrmMain& window, const char* name) {
     return window.findChild<QToolBar*>(QString::fromLatin1(name));

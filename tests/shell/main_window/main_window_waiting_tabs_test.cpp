@@ -20,6 +20,7 @@
 #include "shell/open_tabs/last_tabs.h"
 #include "shell/startup/startup_state.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
 
@@ -27,21 +28,17 @@ const QList<TSavedTab> kSaved = {{0, false, false, "http://a.test/?x=1", "A = fi
                                  {1, false, false, "http://b.test/", ""},
                                  {2, false, false, "http://c.test/", "C & co"}};
 
-class WaitingTabsTest : public ::testing::Test {
+class WaitingTabsTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
+    TFakeWindowTest::SetUp();
     SetWebBrowserFactory([this](QWidget* parent) {
       ++FControlsMade;
       return new TFakeWebBrowser(parent);
     });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
-    Options().SetBool(TBoolOption::AskDefaultBrowser, false);
     Options().SetBool(TBoolOption::ConfirmCloseAll, false);
-    StartupState() = TStartupState();
     SaveOpenTabs(kSaved);
   }
-  void TearDown() override { InstallLanguage(nullptr); }
 
   // The window after its start: the tab in front has had its turn to load.
   static void Start(TfrmMain& window) {

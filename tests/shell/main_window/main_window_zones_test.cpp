@@ -21,24 +21,22 @@
 #include "shell/startup/startup_state.h"
 #include "shell/tab_strip/vk_status_bar.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
 TRegHive& Hive() { return Registry().CurrentUser(); }
 
-class MainWindowZonesTest : public ::testing::Test {
+class MainWindowZonesTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    TFakeWindowTest::SetUp();
     Options().SetStr(TStrOption::StartupMode, "Blank");
-    StartupState() = TStartupState();
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
   }
   void TearDown() override {
     FWindow.reset();
-    InstallLanguage(nullptr);
+    TFakeWindowTest::TearDown();
   }
 
   // Counts the loads each tab's control starts from now on.

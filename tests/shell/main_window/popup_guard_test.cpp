@@ -14,25 +14,23 @@
 #include "shell/main_window/popup_guard.h"
 #include "shell/startup/startup_state.h"
 #include "support/wait_for.h"
+#include "fake_window_fixture.h"
 
 namespace {
-class PopupGuardTest : public ::testing::Test {
+class PopupGuardTest : public TFakeWindowTest {
  protected:
   void SetUp() override {
-    SetWebBrowserFactory([](QWidget* parent) { return new TFakeWebBrowser(parent); });
-    InstallLanguage(std::make_unique<TStringLoader>(ProgramFolder() + "/Languages/vkeng.ini"));
-    Options().SetBool(TBoolOption::ConfirmShutdown, false);
+    TFakeWindowTest::SetUp();
     Options().SetBool(TBoolOption::BlockPlaySound, false);
     Options().SetBool(TBoolOption::PopupKelionNotify, false);
     Options().SetStr(TStrOption::StartupMode, "Blank");
-    StartupState() = TStartupState();
     FWindow = std::make_unique<TfrmMain>();
     FWindow->show();
     FWindow->GetActivePage()->NavigateTo("http://opener.test/");
   }
   void TearDown() override {
     FWindow.reset();
-    InstallLanguage(nullptr);
+    TFakeWindowTest::TearDown();
   }
 
   TFakeWebBrowser& Page() { return *static_cast<TFakeWebBrowser*>(FWindow->GetActivePage()->Browser()->Control()); }
