@@ -103,7 +103,7 @@ QWidget* BuildNewTabsPage(TOptionsControls& controls, QWidget* parent) {
   page.AddSpacing(8);
 
   page.Add(new QLabel(QStringLiteral("__OpenInNewTab"), widget));
-    controls.clbNewTabs = MakeCheckList("clbNewTabs", widget);
+  controls.clbNewTabs = MakeCheckList("clbNewTabs", widget);
   // The items carry their keys; the dialog translates them with the page.
   for (const TOptionCheck& item : NewTabItems()) AddCheckItem(controls.clbNewTabs, QString::fromLatin1(item.Caption));
   FitRows(controls.clbNewTabs);
