@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <memory>
+#include <utility>
 
 #include "platform/folders.h"
 
@@ -27,14 +28,29 @@ bool IsFetchable(const QUrl& url) {
 }
 }  // namespace
 
+namespace {
+QNetworkAccessManager*& NetworkSlot() {
+  static QNetworkAccessManager* network = nullptr;
+  return network;
+}
+
+void EndFetcherNetwork() { delete std::exchange(NetworkSlot(), nullptr); }
+}  // namespace
+
+// The network runs an HTTP thread of its own, started with the first
+// request. It must be wound down while the application is whole: as the
+// application's child it would go only once the application had closed its
+// event dispatcher, and a thread still starting then runs on into the exit.
+// The application calls its post routines first thing as it is destroyed.
 QNetworkAccessManager& FetcherNetwork() {
-  static QNetworkAccessManager* network = [] {
-    auto* made = new QNetworkAccessManager(QCoreApplication::instance());
-    auto* cache = new QNetworkDiskCache(made);
+  QNetworkAccessManager*& network = NetworkSlot();
+  if (!network) {
+    network = new QNetworkAccessManager;
+    auto* cache = new QNetworkDiskCache(network);
     cache->setCacheDirectory(CacheFolder() + QStringLiteral("/Fetcher"));
-    made->setCache(cache);
-    return made;
-  }();
+    network->setCache(cache);
+    qAddPostRoutine(&EndFetcherNetwork);
+  }
   return *network;
 }
 

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+
+#include "core/getter.h"
+
+namespace {
+
+// A download still under way as the program ends: its network's HTTP thread
+// is running or still starting. The network has to be gone before the
+// application is, or that thread goes on into the process's exit.
+TEST(FetcherNetworkExitTest, EndsWhileTheApplicationStillExists) {
+  int argc = 1;
+  char name[] = "test_core_exit";
+  char* argv[] = {name};
+  bool ended = false;
+  bool applicationWasThere = false;
+  {
+    QCoreApplication application(argc, argv);
+    TGetter getter;
+    // Port 9 (discard) on the loopback: nothing listens there.
+    getter.Start(QStringLiteral("http://127.0.0.1:9/favicon.ico"), false);
+    QObject::connect(&FetcherNetwork(), &QObject::destroyed, [&] {
+      ended = true;
+      applicationWasThere = QCoreApplication::instance() != nullptr;
+    });
+  }
+  EXPECT_TRUE(ended);
+  EXPECT_TRUE(applicationWasThere);
+}
+
+}  // namespace
