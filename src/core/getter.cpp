@@ -26,9 +26,7 @@ QNetworkRequest RequestFor(const QUrl& url, bool useCache) {
 bool IsFetchable(const QUrl& url) {
   return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
-}  // namespace
 
-namespace {
 QNetworkAccessManager*& NetworkSlot() {
   static QNetworkAccessManager* network = nullptr;
   return network;
@@ -38,10 +36,12 @@ void EndFetcherNetwork() { delete std::exchange(NetworkSlot(), nullptr); }
 }  // namespace
 
 // The network runs an HTTP thread of its own, started with the first
-// request. It must be wound down while the application is whole: as the
-// application's child it would go only once the application had closed its
-// event dispatcher, and a thread still starting then runs on into the exit.
-// The application calls its post routines first thing as it is destroyed.
+// request, and waits for it as it is deleted. That has to happen while the
+// application is whole: as the application's child the network would go
+// only after the application had cleared its instance and closed its event
+// dispatcher, while the thread could still be delivering events that need
+// them. The application calls its post routines first thing as it is
+// destroyed.
 QNetworkAccessManager& FetcherNetwork() {
   QNetworkAccessManager*& network = NetworkSlot();
   if (!network) {
