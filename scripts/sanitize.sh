@@ -11,6 +11,5 @@ scripts/build.sh asan
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
 exec dbus-run-session -- \
   ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -L 'unit|ui' "$@"

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <memory>
+#include <utility>
 
 #include "platform/folders.h"
 
@@ -25,16 +26,31 @@ QNetworkRequest RequestFor(const QUrl& url, bool useCache) {
 bool IsFetchable(const QUrl& url) {
   return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
+
+QNetworkAccessManager*& NetworkSlot() {
+  static QNetworkAccessManager* network = nullptr;
+  return network;
+}
+
+void EndFetcherNetwork() { delete std::exchange(NetworkSlot(), nullptr); }
 }  // namespace
 
+// The network runs an HTTP thread of its own, started with the first
+// request, and waits for it as it is deleted. That has to happen while the
+// application is whole: as the application's child the network would go
+// only after the application had cleared its instance and closed its event
+// dispatcher, while the thread could still be delivering events that need
+// them. The application calls its post routines first thing as it is
+// destroyed.
 QNetworkAccessManager& FetcherNetwork() {
-  static QNetworkAccessManager* network = [] {
-    auto* made = new QNetworkAccessManager(QCoreApplication::instance());
-    auto* cache = new QNetworkDiskCache(made);
+  QNetworkAccessManager*& network = NetworkSlot();
+  if (!network) {
+    network = new QNetworkAccessManager;
+    auto* cache = new QNetworkDiskCache(network);
     cache->setCacheDirectory(CacheFolder() + QStringLiteral("/Fetcher"));
-    made->setCache(cache);
-    return made;
-  }();
+    network->setCache(cache);
+    qAddPostRoutine(&EndFetcherNetwork);
+  }
   return *network;
 }
 

@@ -46,8 +46,9 @@ class TGetter : public QObject {
   QPointer<QNetworkReply> FReply;
 };
 
-// The fetcher's network access: one per process, its disk cache in
-// CacheFolder()/Fetcher.
+// The fetcher's network access: one per application, its disk cache in
+// CacheFolder()/Fetcher. It is deleted, its downloads with it, as the
+// application's destruction begins.
 QNetworkAccessManager& FetcherNetwork();
 
 // The body the disk cache holds for the address, left there by an earlier
