@@ -158,15 +158,18 @@ TEST_F(TabManagerTest, AnIdleBlankActiveTabIsUsedInsteadOfANewOne) {
 // The blank page is drawn by the tab: no engine page lives for it, whichever
 // way the tab came to it, and one is made when an address comes.
 TEST_F(TabManagerTest, ABlankTabHoldsNoEnginePageUntilAnAddressComes) {
-  int alive = 0;
-  SetWebBrowserFactory([&alive](QWidget* parent) {
+  // Shared with the controls, which the fixture's window may outlive the
+  // test body with.
+  const auto living = std::make_shared<int>(0);
+  int& alive = *living;
+  SetWebBrowserFactory([living](QWidget* parent) {
     auto* control = new TFakeWebBrowser(parent);
-    ++alive;
-    QObject::connect(control, &QObject::destroyed, [&alive] { --alive; });
+    ++*living;
+    QObject::connect(control, &QObject::destroyed, [living] { --*living; });
     return control;
   });
   // An engine page let go is deleted from the event loop.
-  const auto settle = [&alive] { WaitFor([&alive] { return alive == 0; }, 2000); };
+  const auto settle = [living] { WaitFor([living] { return *living == 0; }, 2000); };
   TTabManager& manager = Make();
   TBrowserTab* tab = manager.NewTab();
   tab->MakeBlank();
