@@ -125,7 +125,7 @@ quint32 ReadDWord(QStringView text, int line) {
 // before it is part of the text.
 QString StringFromBytes(QByteArray bytes) {
   if (bytes.endsWith('\0')) bytes.chop(1);
-  return DecodeText(bytes);
+  return DecodeTextExactly(bytes);
 }
 
 TRegValue ReadData(QStringView data, int line) {

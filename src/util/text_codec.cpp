@@ -22,11 +22,19 @@ QString DecodeWindows1252(const QByteArray& bytes) {
   return text;
 }
 
-QString DecodeText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+namespace {
+QString DecodeWith(const QByteArray& bytes, QStringDecoder::Flags flags) {
+  QStringDecoder utf8(QStringDecoder::Utf8, flags | QStringDecoder::Flag::Stateless);
   QString text = utf8(bytes);
   if (!utf8.hasError()) return text;
   return DecodeWindows1252(bytes);
+}
+}  // namespace
+
+QString DecodeText(const QByteArray& bytes) { return DecodeWith(bytes, QStringDecoder::Flag::Default); }
+
+QString DecodeTextExactly(const QByteArray& bytes) {
+  return DecodeWith(bytes, QStringDecoder::Flag::ConvertInitialBom);
 }
 
 std::optional<QByteArray> EncodeWindows1252(const QString& text) {

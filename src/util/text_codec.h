@@ -8,6 +8,9 @@
 // installation are 8-bit Windows-1252; a file that is not valid UTF-8 is read
 // as that, so its text survives.
 QString DecodeText(const QByteArray& bytes);
+// The same for text that is data rather than a file (a stored value): a
+// byte-order mark at its start is a character of the text and is kept.
+QString DecodeTextExactly(const QByteArray& bytes);
 
 // Windows-1252 bytes to text (the five unassigned bytes map to the C1
 // controls of the same value, as the platform's converter does).

@@ -413,6 +413,8 @@ TEST_F(RegistryTest, EveryKeyNameAndValueReadsBackAsWritten) {
       {"text of one NUL", "K\\Nul\\3", "K\\Nul\\3", "c", TRegValue::String(QString(QChar(0)))},
       {"expandable text with a NUL", "K\\Nul\\4", "K\\Nul\\4", "d", TRegValue::ExpandString(QString("%A%") + QChar(0) + "x")},
       {"a name with a NUL", "K\\Nul\\5", "K\\Nul\\5", QString("n") + QChar(0) + "m", TRegValue::String("v")},
+      {"text with a NUL that starts with a byte-order mark", "K\\Nul\\6", "K\\Nul\\6", "e",
+       TRegValue::String(QChar(0xFEFF) + QString("x") + QChar(0) + "y")},
       {"text with line breaks", "K\\Lines", "K\\Lines", "a", TRegValue::String("a\r\nb\nc\r")},
       {"quotes and backslashes", "K\\Quotes", "K\\Quotes", R"(a "b" \c\)", TRegValue::String(R"(\"x\" \\)")},
       {"a name of @", "K\\At", "K\\At", "@", TRegValue::String("not the default value")},
@@ -439,7 +441,7 @@ TEST_F(RegistryTest, EveryKeyNameAndValueReadsBackAsWritten) {
   EXPECT_EQ(reader.SubKeyNames("K"), (QStringList{"Nul", "Lines", "Quotes", "At", "[a];b=c", " padded ",
                                                   QString::fromUtf8("Größe"), "Empty", "Around"}));
   EXPECT_EQ(reader.SubKeyNames("K\\Empty"), QStringList{"Inside"});
-  EXPECT_EQ(reader.SubKeyNames("K\\Nul"), (QStringList{"1", "2", "3", "4", "5"}));
+  EXPECT_EQ(reader.SubKeyNames("K\\Nul"), (QStringList{"1", "2", "3", "4", "5", "6"}));
   QStringList keyLines = FileText().split('\n').filter(QRegularExpression("^\\["));
   const qsizetype written = keyLines.size();
   keyLines.removeDuplicates();
