@@ -233,7 +233,7 @@ class TBrowserTab : public QFrame, private TWebBrowserHost {
   enum class TDrawnPage { None, Blank, Waiting };
   void ReleaseBrowser();
   void ShowBlankPage();
-  void ShowDrawnPage(TDrawnPage page);
+  void ShowDrawnPage(TDrawnPage page, const QString& title);
 
   // Answers to the control's questions.
   TNavigation BeforeNavigate2(TFrameId frame, const QString& url, const QString& targetFrameName) override;

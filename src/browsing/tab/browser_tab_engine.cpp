@@ -46,22 +46,23 @@ void TBrowserTab::ReleaseBrowser() {
   if (hadFocus) FBlankPage->setFocus(Qt::OtherFocusReason);
 }
 
-void TBrowserTab::ShowDrawnPage(TDrawnPage page) {
+// A page the tab draws itself has nothing to load: it is complete at once.
+void TBrowserTab::ShowDrawnPage(TDrawnPage page, const QString& title) {
   FDrawnPage = page;
   FBlankPage->SetTextShown(page == TDrawnPage::Blank);
   FBlankPage->show();
+  FNavigationRequested = false;
+  FBlankPending = false;
+  FLoadState = kComplete;
+  FProgress = 0;
+  FTitle = title;
 }
 
 // What the engine's about:blank gave the tab when it completed, without it.
 void TBrowserTab::ShowBlankPage() {
   FWaitingAddress.clear();
   FWaitingTitle.clear();
-  ShowDrawnPage(TDrawnPage::Blank);
-  FNavigationRequested = false;
-  FBlankPending = false;
-  FLoadState = kComplete;
-  FProgress = 0;
-  FTitle = kBlankAddress;
+  ShowDrawnPage(TDrawnPage::Blank, kBlankAddress);
   SetCaptionText(kBlankAddress);
   if (FOwner.ShowFavIcons()) LookUpFavIcon(kBlankAddress);
   FOwner.ShowAddress(this, kBlankAddress);
@@ -81,12 +82,7 @@ void TBrowserTab::OpenAddressWhenShown(const QString& url, const QString& title)
   HomeAddress = url;
   FWaitingAddress = url;
   FWaitingTitle = title;
-  ShowDrawnPage(TDrawnPage::Waiting);
-  FNavigationRequested = false;
-  FBlankPending = false;
-  FLoadState = kComplete;
-  FProgress = 0;
-  FTitle = title;
+  ShowDrawnPage(TDrawnPage::Waiting, title);
   SetCaptionText(title.isEmpty() ? url : title);
   SetTag(0);
   if (!FLocked) ApplyIcon(TIconState::Waiting);
