@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +17,7 @@
 
 #include "browsing/engine/qtwebengine/engine_profile.h"
 #include "browsing/engine/web_browser.h"
+#include "process_tree.h"
 #include "support/http_test_server.h"
 #include "support/temp_environment.h"
 
@@ -39,43 +38,6 @@ bool LoadAndWait(TWebBrowser& control, const QString& url) {
   return complete;
 }
 
-qint64 RssKiB(qint64 pid) {
-  QFile status(QString("/proc/%1/status").arg(pid));
-  if (!status.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& line : status.readAll().split('\n'))
-    if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
-  return 0;
-}
-
-qint64 ParentOf(qint64 pid) {
-  QFile stat(QString("/proc/%1/stat").arg(pid));
-  if (!stat.open(QIODevice::ReadOnly)) return -1;
-  const QByteArray text = stat.readAll();
-  return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
-}
-
-// The process and all its descendants (the engine's helper processes).
-qint64 TreeRssKiB(qint64 root) {
-  std::vector<qint64> tree{root};
-  const QStringList entries = QDir("/proc").entryList(QDir::Dirs);
-  bool grew = true;
-  while (grew) {
-    grew = false;
-    for (const QString& entry : entries) {
-      bool numeric = false;
-      const qint64 pid = entry.toLongLong(&numeric);
-      if (!numeric || std::count(tree.begin(), tree.end(), pid)) continue;
-      if (std::count(tree.begin(), tree.end(), ParentOf(pid))) {
-        tree.push_back(pid);
-        grew = true;
-      }
-    }
-  }
-  qint64 sum = 0;
-  for (qint64 pid : tree) sum += RssKiB(pid);
-  return sum;
-}
-
 void Settle() {
   QElapsedTimer settle;
   settle.start();
@@ -91,7 +53,7 @@ qint64 RssWithControls(int count, const QString& url) {
     if (!LoadAndWait(*controls.back(), url)) return -1;
   }
   Settle();
-  return TreeRssKiB(getpid());
+  return RssKb(ProcessTree(getpid()));
 }
 // Each control is shown, loads the page, and is hidden when the next one
 // comes: the pages behind are put into state. Answers the resident memory of
@@ -111,7 +73,7 @@ std::pair<qint64, qint64> RssWithHiddenControls(int count, const QString& url, T
     if (!LoadAndWait(*controls.back(), url)) return {-1, -1};
   }
   Settle();
-  return {RssKiB(getpid()), TreeRssKiB(getpid())};
+  return {RssKb({getpid()}), RssKb(ProcessTree(getpid()))};
 }
 
 const std::pair<const char*, TPageLifecycle> kHiddenStates[] = {
